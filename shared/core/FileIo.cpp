@@ -1,0 +1,144 @@
+#include "FileIo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace ketro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Describe(const fs::path& path, int err) {
+    return "Cannot write the file \"" + path.string() + "\": " + std::strerror(err) + ".";
+}
+
+std::string TempName(const fs::path& target) {
+    static std::mt19937_64 rng{std::random_device{}()};
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
+                  static_cast<unsigned long long>(rng()));
+    return target.filename().string() + suffix;
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Status ReadWholeFile(const fs::path& path, std::string& out, std::size_t maxBytes) {
+    out.clear();
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        return Status::Error("Cannot read \"" + path.string() + "\": it is a folder.");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Status::Error("Cannot read the file \"" + path.string() + "\": " +
+                             std::strerror(errno ? errno : ENOENT) + ".");
+    }
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string buffer;
+    while (out.size() < maxBytes) {
+        buffer.resize(std::min(kChunk, maxBytes - out.size()));
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        std::streamsize got = in.gcount();
+        out.append(buffer.data(), static_cast<std::size_t>(got));
+        if (!in) break;
+    }
+    if (in.bad()) {
+        return Status::Error("Cannot read the file \"" + path.string() + "\".");
+    }
+    return Status::Ok();
+}
+
+Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    fs::path temp = folder / TempName(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::Error(Describe(path, errno));
+    int err = 0;
+    bool ok = WriteAll(fd, bytes, err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return Status::Error(Describe(path, err));
+    }
+    return Status::Ok();
+}
+
+Status WriteTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return WriteFileAtomically(path, text);
+}
+
+std::vector<std::string> SplitLines(std::string_view contents) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        char c = contents[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(contents.substr(start, i - start));
+            if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < contents.size()) lines.emplace_back(contents.substr(start));
+    return lines;
+}
+
+fs::path FindFileNoCase(const fs::path& folder, const std::string& fileName) {
+    fs::path exact = folder / fileName;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    const std::string wanted = lower(fileName);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (lower(it->path().filename().string()) == wanted) return it->path();
+    }
+    return exact;
+}
+
+}  // namespace ketro
