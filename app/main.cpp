@@ -1,0 +1,7 @@
+// Start-up of Ketro Professional: see Start.h.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}
