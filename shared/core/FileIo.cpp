@@ -1,6 +1,7 @@
 #include "FileIo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,14 +75,36 @@ Status ReadWholeFile(const fs::path& path, std::string& out, std::size_t maxByte
     return Status::Ok();
 }
 
-Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
+    // A link is written through: its target is the file the user means, and replacing the
+    // link by a plain file would leave the target stale.
+    fs::path path = requested;
+    std::error_code linkError;
+    if (fs::is_symlink(requested, linkError)) {
+        fs::path target = fs::weakly_canonical(requested, linkError);
+        if (!linkError) path = target;
+    }
     fs::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        // Never replace a folder, a device or a pipe by a file.
+        if (S_ISDIR(old.st_mode)) return Status::Error(Describe(path, EISDIR));
+        return Status::Error("Cannot write the file \"" + path.string() +
+                             "\": it is not an ordinary file.");
+    }
     fs::path temp = folder / TempName(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Status::Error(Describe(path, errno));
     int err = 0;
-    bool ok = WriteAll(fd, bytes, err);
+    bool ok = true;
+    // The replacement keeps the permissions of the file it replaces.
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        err = errno;
+        ok = false;
+    }
+    ok = ok && WriteAll(fd, bytes, err);
     if (ok && ::fsync(fd) != 0) {
         err = errno;
         ok = false;
@@ -97,6 +120,12 @@ Status WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     if (!ok) {
         ::unlink(temp.c_str());
         return Status::Error(Describe(path, err));
+    }
+    // Make the rename itself durable; a failure here no longer endangers either file.
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return Status::Ok();
 }
