@@ -64,7 +64,6 @@ protected:
 private:
     enum Field { kName = 0, kApr, kBalance, kPayment, kFieldCount };
 
-    QLineEdit* FieldEdit(Field field) const { return edits_[field]; }
     bool FilterKey(Field field, QKeyEvent* key);
     void NameEdited(const QString& text);
     void AprEdited(const QString& text);
@@ -72,12 +71,13 @@ private:
     void NormaliseField(Field field);
     void SetButtonsEnabled(bool enabled);
     QString AskAgain(const QString& title, const QString& prompt);
-    void FocusField(Field field, bool selectAll);
+    void FocusField(Field field);  // focused with its whole text selected
     void ShowHelp();
 
     Prompts& prompts_;
     LargePaymentAsker askLargePayment_;
     QLabel* lblTitle = nullptr;
+    QLabel* captions_[kFieldCount] = {};
     QLineEdit* edits_[kFieldCount] = {};
     QString remembered_[kFieldCount];
     QRadioButton* rbCreditCard = nullptr;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
