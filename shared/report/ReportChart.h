@@ -53,7 +53,6 @@ struct Chart {
     std::optional<double> axisMaximum;
     QString axisFormat = QStringLiteral("#,###0.###");
     QString bottomAxisTitle;
-    QString leftAxisTitle;
 };
 
 struct ChartGeometry {
@@ -83,6 +82,7 @@ struct ChartGeometry {
     std::vector<QRectF> markRects;
     std::vector<QRectF> legendSwatches;   // pie legend colour boxes
     std::vector<QRectF> legendTextRects;
+    QRectF bottomTitleRect;               // empty when there is no bottom-axis title
 };
 
 // Geometry of `chart` drawn in `rect` (points).

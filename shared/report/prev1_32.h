@@ -87,10 +87,11 @@ protected:
 private:
     void BuildControls();
     void ShowPage(int page);
-    void ShowZoom();
+    void ApplyZoom(int percent);
     void Refit();
-    void UpdateNavigation();
+    void UpdateButtons();
     int FitZoom(bool wholePage) const;
+    void DeliverPage(int n, int token);
 
     Prompts& prompts_;
     bool allowSave_;
@@ -103,6 +104,7 @@ private:
     GenerationStatus status_ = GenerationStatus::Ready;
     bool firstPagePending_ = true;
     int deliveryToken_ = 0;
+    bool printing_ = false;
 
     QLabel* panelCurrentPg_ = nullptr;
     QLabel* panelMaxPg_ = nullptr;
