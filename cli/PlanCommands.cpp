@@ -26,8 +26,11 @@ std::string Cell(const std::string& text, std::size_t width, bool right = false)
 }
 
 void Field(const std::string& label, const std::string& value) {
-    std::cout << Cell(label + ":", 17) << (value.empty() ? "" : " ") << Win1252ToUtf8(value)
-              << "\n";
+    if (value.empty()) {
+        std::cout << label << ":\n";
+    } else {
+        std::cout << Cell(label + ":", 17) << " " << Win1252ToUtf8(value) << "\n";
+    }
 }
 
 std::string MonthText(int month) {

@@ -22,20 +22,20 @@ using testing::Entry;
 using testing::Put;
 using testing::Slurp;
 
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     std::string out, err;
 };
 
 class CliPlan : public testing::ScratchFolder {
 protected:
-    Run Ketro(const std::string& arguments) {
+    ToolRun Ketro(const std::string& arguments) {
         const fs::path out = dir_ / "stdout.txt";
         const fs::path err = dir_ / "stderr.txt";
         const std::string command = std::string("'") + KETRO_CLI + "' " + arguments + " >'" +
                                     out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
-        Run run;
+        ToolRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.out = Slurp(out);
         run.err = Slurp(err);
@@ -75,7 +75,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 }
 
 TEST_F(CliPlan, ShowListsSettingsClientDebtsAndTotals) {
-    const Run run = Ketro("show " + Quote(MakePlan("budget.KPF")));
+    const ToolRun run = Ketro("show " + Quote(MakePlan("budget.KPF")));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     const std::vector<std::string> expected = {
@@ -89,9 +89,10 @@ TEST_F(CliPlan, ShowListsSettingsClientDebtsAndTotals) {
         "First name:       Jos\xC3\xA9",  // UTF-8 on the terminal
         "Middle initial:",
         "Last name:        Brown",
-        " 1  Visa          Credit Card      19.80        3,500.25          105.00           15.00",
-        " 2  Home loan     Loan/Mortgage     5.25      150,000.00        1,100.50        1,100.50",
-        " 3  Store card    Credit Card      24.99          640.00           35.00           15.00",
+        "Line 2:",
+        "  1  Visa          Credit Card      19.80        3,500.25          105.00           15.00",
+        "  2  Home loan     Loan/Mortgage     5.25      150,000.00        1,100.50        1,100.50",
+        "  3  Store card    Credit Card      24.99          640.00           35.00           15.00",
         "Count:            3",
         "Total balance:    $154,140.25 ",
         "Total payment:    $1,240.50 ",
@@ -119,7 +120,7 @@ TEST_F(CliPlan, SortWritesThePlanInStrategyOrder) {
         {"--strategy 2", kStrategyCustom, {"Visa", "Home loan", "Store card"}},
     };
     for (const auto& c : cases) {
-        const Run run = Ketro("sort " + Quote(in) + " " + c.option + " -o " + Quote(out));
+        const ToolRun run = Ketro("sort " + Quote(in) + " " + c.option + " -o " + Quote(out));
         ASSERT_EQ(run.exitCode, 0) << c.option << ": " << run.err;
         Plan plan = NewPlan(1, 2020);
         ASSERT_TRUE(OpenPlan(plan, out.string()).ok()) << c.option;
@@ -156,7 +157,7 @@ TEST_F(CliPlan, ErrorsAreOneLineWithTheRightExitCode) {
         {"sort " + Quote(plan) + " -o " + Quote(dir_ / "blocker" / "o.KPF"), 1, "o.KPF"},
     };
     for (const auto& c : cases) {
-        const Run run = Ketro(c.arguments);
+        const ToolRun run = Ketro(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
         const auto lines = Lines(run.err);
         ASSERT_EQ(lines.size(), 1u) << c.arguments << "\n" << run.err;
