@@ -60,8 +60,10 @@ Status EnsureDataDirectory(const std::filesystem::path& programFolder);
 // The four lines of "client.dat" (name line, lines 2..4).
 std::string ClientNameLine(const ClientInfo& client);
 Status WriteClientFile(const std::filesystem::path& programFolder, const ClientInfo& client);
-// Deletes every ordinary file directly in the data directory (never following a link out
-// of it, skipping hidden files), then removes the folder if it is empty. Silent.
+// Deletes every ordinary file directly in the data directory, then removes the folder if it
+// is empty. Silent. Hidden files (names starting with ".") and subfolders stay, and so does
+// the folder then. A link inside is removed as a link, never its target; a data directory
+// that is itself a link is removed as a link and never entered.
 void ClearDataDirectory(const std::filesystem::path& programFolder);
 
 }  // namespace ketro

@@ -126,7 +126,8 @@ std::string PlanName(const std::string& fileName);
 // Packed form <-> working form. ListToRecord writes the marker, settings, count, client
 // texts and all 30 slots; for texts only the length byte and the characters in use; a real
 // whose bytes already hold the same value is left as it is. Reserved area and trailer are
-// not touched. RecordToList validates nothing.
+// not touched. RecordToList validates nothing except the count, which it holds to 0..30
+// (the list has 30 slots).
 void ListToRecord(const Plan& plan, PlanRecord& record);
 void RecordToList(const PlanRecord& record, Plan& plan);
 inline void ListToRecord(Plan& plan) { ListToRecord(plan, plan.record); }

@@ -56,7 +56,8 @@ struct PlanRecord {
     // Leaves the bytes alone when they already decode to exactly this value.
     void SetReal(std::size_t offset, double v);
     // A short text of maxLength: at most maxLength characters even if the length byte says
-    // more. SetText writes the length byte and the characters in use only.
+    // more. SetText writes the length byte and the characters in use only, and leaves the
+    // bytes alone when they already read as this text.
     std::string Text(std::size_t offset, std::size_t maxLength) const;
     void SetText(std::size_t offset, std::size_t maxLength, std::string_view text);
 };

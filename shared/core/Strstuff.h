@@ -28,13 +28,19 @@ double CentRound(long double x);
 // Through the two-decimal text: halves away from zero on the exact decimal expansion.
 double RoundToCents(double x);
 
-// Plain fixed-point text with exactly two decimals, halves away from zero, "." as the point.
+// Plain fixed-point text with exactly two decimals, halves away from zero, "." as the point
+// whatever the locale. A value that rounds to zero has no sign; NaN and infinities give
+// "NAN", "INF", "-INF".
 std::string TwoDecimalText(double x);
-// Two decimals with thousands commas (grouping by text length; see the table in the tests).
+// Two decimals with thousands commas: texts of 1 to 13 integer digits are grouped, longer
+// ones are not. For a negative number the digits are grouped as for its magnitude and the
+// sign stays in front ("-1,234.50", never "-,100.00").
 std::string FormatAmount(double x);
-// FormatAmount with the creditor grid's left margin of blanks (texts of up to 10 characters).
+// FormatAmount with the creditor grid's left margin of blanks, for texts of up to 10
+// characters (below ten million); longer texts get neither commas nor margin. A negative
+// number's sign takes the place of one blank of the margin.
 std::string FormatGridAmount(double x);
-// Decimal integer with thousands commas.
+// Decimal integer with a comma between every group of three digits (the sign stays in front).
 std::string FormatWhole(std::int64_t n);
 // The currency character followed by FormatWhole.
 std::string FormatWholeCurrency(std::int64_t n, char currency);
