@@ -29,7 +29,8 @@ void PrintRow(const std::string& label, const std::string& text, std::size_t wid
 // Sign, digits with at most one point, optional exponent: what a field can be given.
 bool IsNumberText(const std::string& text) {
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -41,13 +42,16 @@ bool IsNumberText(const std::string& text) {
             break;
         }
     }
-    if (digits == 0) return false;
+    if (digits == 0)
+        return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
         const std::size_t start = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        if (i == start) return false;
+        if (i == start)
+            return false;
     }
     return i == text.size();
 }
@@ -69,7 +73,8 @@ int CmdAnalysis(const Args& arguments) {
     int status = 0;
     std::string out;
     bool wantOut = false;
-    if (!TakeOut(args, out, wantOut, status)) return status;
+    if (!TakeOut(args, out, wantOut, status))
+        return status;
 
     bool missing = false;
     std::string debtText;
@@ -77,7 +82,8 @@ int CmdAnalysis(const Args& arguments) {
         return Usage(missing ? "--debt needs a number" : "analysis needs --debt N");
     }
     long long debtNumber = 0;
-    if (!ReadInt(debtText, debtNumber)) return Usage("--debt must be a whole number");
+    if (!ReadInt(debtText, debtNumber))
+        return Usage("--debt must be a whole number");
 
     long long plus = kDefaultPlusAmount;
     std::string plusText;
@@ -88,14 +94,17 @@ int CmdAnalysis(const Args& arguments) {
     } else if (missing) {
         return Usage("--plus needs a number");
     }
-    if (args.size() != 1) return Usage("analysis takes one plan file");
+    if (args.size() != 1)
+        return Usage("analysis takes one plan file");
 
     Plan plan = NewPlan();
-    if (Status s = OpenPlan(plan, args[0]); !s) return Fail(s.message());
+    if (Status s = OpenPlan(plan, args[0]); !s)
+        return Fail(s.message());
     // The main window hands the debts over in strategy order.
     SortByStrategy(plan);
     const int count = plan.list.count;
-    if (count == 0) return Fail("the plan has no debts");
+    if (count == 0)
+        return Fail("the plan has no debts");
     if (debtNumber < 1 || debtNumber > count) {
         return Fail("--debt must be from 1 to " + std::to_string(count));
     }
@@ -160,7 +169,8 @@ int CmdCalc(const Args& arguments) {
     int status = 0;
     std::string out;
     bool wantOut = false;
-    if (!TakeOut(args, out, wantOut, status)) return status;
+    if (!TakeOut(args, out, wantOut, status))
+        return status;
     if (args.size() < 4 || args.size() > 5) {
         return Usage("calc takes OPTION IN1 IN2 IN3 [IN4]");
     }
@@ -214,7 +224,8 @@ int CmdCalc(const Args& arguments) {
         screen.in3Text = fieldTexts[2];
         screen.in4Text = fieldTexts[3];
         screen.resultTexts = texts;
-        if (Status s = WriteCalcMgrSumTo(out, screen, currency); !s) return Fail(s.message());
+        if (Status s = WriteCalcMgrSumTo(out, screen, currency); !s)
+            return Fail(s.message());
     }
     return 0;
 }

@@ -39,12 +39,12 @@ const std::array<OptionTexts, kCalculatorCount> kOptions = {{
      {"Principal Amount", "Annual Interest Rate", "Length in Months", "Monthly Payments Made"},
      {"Monthly Payment", "Interest Paid to Date", "Principal Paid to Date", "Remaining Balance"}},
     {" Future Value of a Lump Sum ",
-     {"One-Time Deposit Amount", "Annual Interest Rate Expected",
-      "Length of Investment in Months", "Number of Compound Periods per Year"},
+     {"One-Time Deposit Amount", "Annual Interest Rate Expected", "Length of Investment in Months",
+      "Number of Compound Periods per Year"},
      {"Investor's Contribution", "Total Accumulated Interest", "Total Value of Investment", ""}},
     {" Future Value of Regular Deposits ",
-     {"Regular Deposit Amount", "Annual Interest Rate Expected",
-      "Length of Investment in Months", "Number of Deposits per Year"},
+     {"Regular Deposit Amount", "Annual Interest Rate Expected", "Length of Investment in Months",
+      "Number of Deposits per Year"},
      {"Investor's Contribution", "Total Accumulated Interest", "Total Value of Investment", ""}},
     {" Lump Sum Required for FV ",
      {"Total Amount Desired", "Annual Interest Rate Expected", "Length of Investment in Months",
@@ -64,7 +64,8 @@ const OptionTexts* Texts(int option) {
 // Fixed-point text of x with `decimals` decimals, halves away from zero. Rounds on the exact
 // decimal expansion of the double, so 0.03125 gives 0.0313. to_chars ignores the locale.
 std::string FixedAwayText(double x, int decimals) {
-    if (!std::isfinite(x)) return std::string();
+    if (!std::isfinite(x))
+        return std::string();
     static constexpr int kExact = 1100;  // enough for every fraction a double can have
     char buffer[1500];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
@@ -83,13 +84,17 @@ std::string FixedAwayText(double x, int decimals) {
     }
     const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
     std::string result = digits.substr(0, whole);
-    if (decimals > 0) result += "." + digits.substr(whole);
+    if (decimals > 0)
+        result += "." + digits.substr(whole);
     const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    if (std::signbit(x) && !zero) result.insert(result.begin(), '-');
+    if (std::signbit(x) && !zero)
+        result.insert(result.begin(), '-');
     return result;
 }
 
-double RoundToFourDecimals(double x) { return ParseAmount(FixedAwayText(x, 4)); }
+double RoundToFourDecimals(double x) {
+    return ParseAmount(FixedAwayText(x, 4));
+}
 
 std::string WholeText(double wholeValue) {
     char buffer[400];
@@ -115,7 +120,8 @@ CalculatorResults Figures(std::initializer_list<long double> values) {
     CalculatorResults results;
     for (long double v : values) {
         const double d = static_cast<double>(v);
-        if (!std::isfinite(d)) return Failure(kTooLarge, 0);
+        if (!std::isfinite(d))
+            return Failure(kTooLarge, 0);
         results.values[static_cast<std::size_t>(results.count++)] = d;
     }
     results.ok = true;
@@ -124,7 +130,8 @@ CalculatorResults Figures(std::initializer_list<long double> values) {
 
 // Monthly payment of options 1 and 3, to the cent.
 double LoanPayment(double principal, double ratePercent, double months) {
-    if (ratePercent == 0) return RoundToCents(principal / months);
+    if (ratePercent == 0)
+        return RoundToCents(principal / months);
     const double r = ratePercent / 1200;
     const long double factor = r / (1 - GrowthPower(r, -static_cast<long double>(months)));
     return RoundToCents(static_cast<double>(factor * principal));
@@ -132,7 +139,8 @@ double LoanPayment(double principal, double ratePercent, double months) {
 
 CalculatorResults LoanPaymentOption(double principal, double ratePercent, double n) {
     const double payment = LoanPayment(principal, ratePercent, n);
-    if (!std::isfinite(payment)) return Failure(kTooLarge, 0);
+    if (!std::isfinite(payment))
+        return Failure(kTooLarge, 0);
     if (ratePercent == 0) {
         return Figures({payment, principal - (n - 1) * payment, 0.0L, principal});
     }
@@ -155,10 +163,10 @@ CalculatorResults LoanPaymentOption(double principal, double ratePercent, double
     return Figures({payment, lastPayment, interestPaid, total});
 }
 
-CalculatorResults RemainingBalanceOption(double principal, double ratePercent, double n,
-                                         double k) {
+CalculatorResults RemainingBalanceOption(double principal, double ratePercent, double n, double k) {
     const double payment = LoanPayment(principal, ratePercent, n);
-    if (!std::isfinite(payment)) return Failure(kTooLarge, 0);
+    if (!std::isfinite(payment))
+        return Failure(kTooLarge, 0);
     if (ratePercent == 0) {
         return Figures({payment, 0.0L, k * payment, principal - k * payment});
     }
@@ -179,8 +187,12 @@ CalculatorResults RemainingBalanceOption(double principal, double ratePercent, d
 
 }  // namespace
 
-bool IsValidCalculator(int option) { return option >= 1 && option <= kCalculatorCount; }
-bool IsLoanCalculator(int option) { return option >= 1 && option <= 3; }
+bool IsValidCalculator(int option) {
+    return option >= 1 && option <= kCalculatorCount;
+}
+bool IsLoanCalculator(int option) {
+    return option >= 1 && option <= 3;
+}
 
 std::string CalculatorName(int option) {
     const OptionTexts* t = Texts(option);
@@ -193,17 +205,21 @@ std::string CalculatorGroupHeading(int option) {
 
 std::string InputLabel(int option, int input) {
     const OptionTexts* t = Texts(option);
-    if (!t || input < 1 || input > 4) return std::string();
+    if (!t || input < 1 || input > 4)
+        return std::string();
     return t->inputs[static_cast<std::size_t>(input - 1)];
 }
 
 std::string ResultLabel(int option, int result) {
     const OptionTexts* t = Texts(option);
-    if (!t || result < 1 || result > 4) return std::string();
+    if (!t || result < 1 || result > 4)
+        return std::string();
     return t->results[static_cast<std::size_t>(result - 1)];
 }
 
-int InputCount(int option) { return option == kLoanPayment || option == kPriceRange ? 3 : 4; }
+int InputCount(int option) {
+    return option == kLoanPayment || option == kPriceRange ? 3 : 4;
+}
 
 int ResultCount(int option) {
     static constexpr std::array<int, kCalculatorCount> kCounts = {4, 1, 4, 3, 3, 3, 4};
@@ -212,25 +228,35 @@ int ResultCount(int option) {
 
 std::string NormaliseInputText(int input, std::string_view text) {
     const double value = ReadInputText(text);
-    if (!std::isfinite(value)) return std::string(text);
-    if (value < 0) return FixedAwayText(0, 4);
+    if (!std::isfinite(value))
+        return std::string(text);
+    if (value < 0)
+        return FixedAwayText(0, 4);
     const double rounded = RoundToFourDecimals(value);
     switch (input) {
-        case 1: return TwoDecimalText(rounded);
-        case 2: return FixedAwayText(rounded, 4);
-        default: return FixedAwayText(rounded, 0);
+        case 1:
+            return TwoDecimalText(rounded);
+        case 2:
+            return FixedAwayText(rounded, 4);
+        default:
+            return FixedAwayText(rounded, 0);
     }
 }
 
-double ReadInputText(std::string_view text) { return text.empty() ? 0 : ParseAmount(text); }
+double ReadInputText(std::string_view text) {
+    return text.empty() ? 0 : ParseAmount(text);
+}
 
 InputCheck CheckInputs(int option, const CalculatorInputs& inputs) {
     const auto fail = [](int input, std::string message) {
         return InputCheck{false, input, std::move(message)};
     };
-    if (!(inputs[1] > 0)) return fail(1, kGreaterThanZero);
-    if (inputs[2] > kMaxRate) return fail(2, std::string(kOutOfRange) + kRateRange);
-    if (!(inputs[3] > 0)) return fail(3, kGreaterThanZero);
+    if (!(inputs[1] > 0))
+        return fail(1, kGreaterThanZero);
+    if (inputs[2] > kMaxRate)
+        return fail(2, std::string(kOutOfRange) + kRateRange);
+    if (!(inputs[3] > 0))
+        return fail(3, kGreaterThanZero);
     if (option == kRemainingBalance) {
         const double n = std::trunc(inputs[3]);
         const double k = std::trunc(inputs[4]);
@@ -243,10 +269,11 @@ InputCheck CheckInputs(int option, const CalculatorInputs& inputs) {
 }
 
 CalculatorResults CalculateOption(int option, const CalculatorInputs& inputs) {
-    if (!IsValidCalculator(option)) return Failure("There is no calculator number " +
-                                                   std::to_string(option) + ".", 0);
+    if (!IsValidCalculator(option))
+        return Failure("There is no calculator number " + std::to_string(option) + ".", 0);
     for (double v : inputs.in) {
-        if (!std::isfinite(v)) return Failure(kTooLarge, 0);
+        if (!std::isfinite(v))
+            return Failure(kTooLarge, 0);
     }
     if (InputCheck check = CheckInputs(option, inputs); !check.ok) {
         return Failure(check.message, check.input);
@@ -263,10 +290,11 @@ CalculatorResults CalculateOption(int option, const CalculatorInputs& inputs) {
         case kRemainingBalance:
             // These two work month by month.
             if (n > kMaxLoanMonths) {
-                return Failure("The length is too long for this calculation.\n\n"
-                               "Please enter at most " + FormatWhole(static_cast<std::int64_t>(
-                                                             kMaxLoanMonths)) + " months.",
-                               3);
+                return Failure(
+                    "The length is too long for this calculation.\n\n"
+                    "Please enter at most " +
+                        FormatWhole(static_cast<std::int64_t>(kMaxLoanMonths)) + " months.",
+                    3);
             }
             return option == kLoanPayment
                        ? LoanPaymentOption(amount, ratePercent, n)
@@ -279,22 +307,24 @@ CalculatorResults CalculateOption(int option, const CalculatorInputs& inputs) {
             }
             return Figures({static_cast<long double>(n) * amount});
         }
-        default: break;
+        default:
+            break;
     }
 
     // Investment options: m periods a year, t periods in all, periodic rate i.
     const double m = std::trunc(inputs[4]);
     if (m < 1) {
-        return Failure("The " + InputLabel(option, 4) +
-                           " must be 1 or more.\n\nPlease enter a new number.",
-                       4);
+        return Failure(
+            "The " + InputLabel(option, 4) + " must be 1 or more.\n\nPlease enter a new number.",
+            4);
     }
     const double t = n / 12 * m;
     const double i = ratePercent / 100 / m;
     if ((option == kFutureValueDeposits || option == kDepositsRequired) && ratePercent == 0) {
-        return Failure("The Annual Interest Rate Expected must be greater than 0 (zero) for "
-                       "this calculation.\n\nPlease enter a new number.",
-                       2);
+        return Failure(
+            "The Annual Interest Rate Expected must be greater than 0 (zero) for "
+            "this calculation.\n\nPlease enter a new number.",
+            2);
     }
     switch (option) {
         case kFutureValueLumpSum: {
@@ -327,7 +357,8 @@ std::string ResultText(double value, char currency) {
 
 std::array<std::string, 4> ResultTexts(const CalculatorResults& results, char currency) {
     std::array<std::string, 4> texts;
-    if (!results.ok) return texts;
+    if (!results.ok)
+        return texts;
     for (int i = 0; i < results.count && i < 4; ++i) {
         texts[static_cast<std::size_t>(i)] =
             ResultText(results.values[static_cast<std::size_t>(i)], currency);
@@ -370,13 +401,13 @@ std::vector<std::string> CalcMgrSumLines(const CalculatorScreen& screen, char cu
 
 Status WriteCalcMgrSum(const fs::path& programFolder, const CalculatorScreen& screen,
                        char currency) {
-    if (Status s = EnsureDataDirectory(programFolder); !s) return s;
+    if (Status s = EnsureDataDirectory(programFolder); !s)
+        return s;
     return WriteTextLines(DataDirectory(programFolder) / kCalcMgrSumFileName,
                           CalcMgrSumLines(screen, currency));
 }
 
-Status WriteCalcMgrSumTo(const fs::path& directory, const CalculatorScreen& screen,
-                         char currency) {
+Status WriteCalcMgrSumTo(const fs::path& directory, const CalculatorScreen& screen, char currency) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) {

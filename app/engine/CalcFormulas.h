@@ -83,17 +83,17 @@ std::array<std::string, 4> ResultTexts(const CalculatorResults& results, char cu
 // What the calculator window shows after a successful calculation, for calcmgr.sum.
 struct CalculatorScreen {
     int option = kLoanPayment;
-    double in1 = 0;          // in1 as read at the calculation
-    std::string in2Text;     // the input fields' texts
+    double in1 = 0;       // in1 as read at the calculation
+    std::string in2Text;  // the input fields' texts
     std::string in3Text;
-    std::string in4Text;     // ignored for options 1 and 2
+    std::string in4Text;  // ignored for options 1 and 2
     std::array<std::string, 4> resultTexts;
 };
 // The 19 lines of calcmgr.sum; a "blank" line holds one space.
 std::vector<std::string> CalcMgrSumLines(const CalculatorScreen& screen, char currency);
 // Writes calcmgr.sum into DataDirectory(programFolder), creating the folder first.
-Status WriteCalcMgrSum(const std::filesystem::path& programFolder,
-                       const CalculatorScreen& screen, char currency);
+Status WriteCalcMgrSum(const std::filesystem::path& programFolder, const CalculatorScreen& screen,
+                       char currency);
 // Writes calcmgr.sum into `directory` (created when missing).
 Status WriteCalcMgrSumTo(const std::filesystem::path& directory, const CalculatorScreen& screen,
                          char currency);

@@ -18,7 +18,8 @@ namespace {
 // Whole numbers of any size as grouped text. Amounts from a damaged plan file can exceed
 // what a 64-bit integer holds; those are written plainly rather than converted unsafely.
 std::string GroupedWhole(double wholeValue) {
-    if (!std::isfinite(wholeValue)) return std::string();
+    if (!std::isfinite(wholeValue))
+        return std::string();
     if (std::fabs(wholeValue) < 9.0e18) {
         return FormatWhole(static_cast<std::int64_t>(wholeValue));
     }
@@ -32,7 +33,9 @@ std::string CurrencyWhole(double wholeValue, char currency) {
     return std::string(1, currency) + GroupedWhole(wholeValue);
 }
 
-bool IsPlus(AnalysisPlan plan) { return plan == AnalysisPlan::SPP || plan == AnalysisPlan::CPP; }
+bool IsPlus(AnalysisPlan plan) {
+    return plan == AnalysisPlan::SPP || plan == AnalysisPlan::CPP;
+}
 
 // One plan's run over one debt.
 class Run {
@@ -48,7 +51,8 @@ public:
             !std::isfinite(debt_.paymentRatio)) {
             return Stop("The figures of this debt are not valid numbers.");
         }
-        if (!(debt_.balance > 0)) return Stop("This debt has no balance to pay off.");
+        if (!(debt_.balance > 0))
+            return Stop("This debt has no balance to pay off.");
 
         rate_ = debt_.apr / 1200;
         balance_ = startBalance_ = debt_.balance;
@@ -59,23 +63,26 @@ public:
 
         while (balance_ > 0) {
             if (result_.months >= kMaxAnalysisMonths) {
-                return Stop("This debt is not paid off within " +
-                            FormatWhole(kMaxAnalysisMonths) +
+                return Stop("This debt is not paid off within " + FormatWhole(kMaxAnalysisMonths) +
                             " payments; the calculation was stopped.");
             }
             const double before = balance_;
             MonthStep(NextPayment());
-            if (plan_ == AnalysisPlan::SP) SetAveragePayment();
+            if (plan_ == AnalysisPlan::SP)
+                SetAveragePayment();
             // From month 2 on the payment depends on the balance alone, so a month that
             // does not bring the balance down repeats for ever.
             if (balance_ > 0 && balance_ >= before) {
-                return Stop("The payment never pays off this debt: the balance does not go "
-                            "down from month to month.");
+                return Stop(
+                    "The payment never pays off this debt: the balance does not go "
+                    "down from month to month.");
             }
-            if (result_.months % 12 == 0) Publish(Publication::Figures, Gauge());
+            if (result_.months % 12 == 0)
+                Publish(Publication::Figures, Gauge());
         }
 
-        if (plan_ == AnalysisPlan::SP) SetAveragePayment();
+        if (plan_ == AnalysisPlan::SP)
+            SetAveragePayment();
         result_.progress = 100;
         result_.state = PlanState::Completed;
         if (plan_ != AnalysisPlan::SP && sp.state == PlanState::Completed) {
@@ -93,26 +100,29 @@ public:
     }
 
 private:
-    double BasePayment() const {
-        return IsPlus(plan_) ? debt_.payment + plus_ : debt_.payment;
-    }
+    double BasePayment() const { return IsPlus(plan_) ? debt_.payment + plus_ : debt_.payment; }
 
     // The payment of every month after the first; balance_ is still before this month's
     // interest.
     double NextPayment() const {
         const double base = BasePayment();
-        if (plan_ == AnalysisPlan::CP || plan_ == AnalysisPlan::CPP) return base;
-        if (debt_.kind != kCreditCard) return base;
+        if (plan_ == AnalysisPlan::CP || plan_ == AnalysisPlan::CPP)
+            return base;
+        if (debt_.kind != kCreditCard)
+            return base;
         double p = base != debt_.minPayment ? RoundToCents(balance_ * debt_.paymentRatio) : base;
-        if (p < debt_.minPayment) p = debt_.minPayment;
-        if (plan_ == AnalysisPlan::SPP) p = p + plus_;
+        if (p < debt_.minPayment)
+            p = debt_.minPayment;
+        if (plan_ == AnalysisPlan::SPP)
+            p = p + plus_;
         return p;
     }
 
     void MonthStep(double p) {
         const double interest = RoundToCents(balance_ * rate_);
         balance_ = balance_ + interest;
-        if (p >= balance_) p = balance_;  // the last payment
+        if (p >= balance_)
+            p = balance_;  // the last payment
         balance_ = balance_ - p;
         principal_ += p - interest;
         result_.totalInterest += interest;
@@ -120,7 +130,8 @@ private:
         result_.months += 1;
         const double progress = Round(principal_ * 100 / startBalance_);
         // A stuck run can repay less than nothing; keep the gauge in its range.
-        result_.progress = std::isnan(progress) ? 0 : static_cast<int>(std::clamp(progress, 0.0, 100.0));
+        result_.progress =
+            std::isnan(progress) ? 0 : static_cast<int>(std::clamp(progress, 0.0, 100.0));
     }
 
     void SetAveragePayment() {
@@ -130,7 +141,8 @@ private:
     int Gauge() const { return std::min(result_.progress, 99); }
 
     void Publish(Publication kind, int gauge) {
-        if (observer_) observer_(kind, gauge, result_);
+        if (observer_)
+            observer_(kind, gauge, result_);
     }
 
     PlanResult Stop(std::string message) {
@@ -156,30 +168,42 @@ private:
 
 const char* PlanCode(AnalysisPlan plan) {
     switch (plan) {
-        case AnalysisPlan::SP: return "SP";
-        case AnalysisPlan::SPP: return "SPP";
-        case AnalysisPlan::CP: return "CP";
-        case AnalysisPlan::CPP: return "CPP";
+        case AnalysisPlan::SP:
+            return "SP";
+        case AnalysisPlan::SPP:
+            return "SPP";
+        case AnalysisPlan::CP:
+            return "CP";
+        case AnalysisPlan::CPP:
+            return "CPP";
     }
     return "";
 }
 
 std::string PlanTitle(AnalysisPlan plan, const std::string& plusAmountText) {
     switch (plan) {
-        case AnalysisPlan::SP: return "Statement Payment";
-        case AnalysisPlan::SPP: return "Statement Pmt Plus " + plusAmountText;
-        case AnalysisPlan::CP: return "Constant Payment";
-        case AnalysisPlan::CPP: return "Constant Pmt Plus " + plusAmountText;
+        case AnalysisPlan::SP:
+            return "Statement Payment";
+        case AnalysisPlan::SPP:
+            return "Statement Pmt Plus " + plusAmountText;
+        case AnalysisPlan::CP:
+            return "Constant Payment";
+        case AnalysisPlan::CPP:
+            return "Constant Pmt Plus " + plusAmountText;
     }
     return std::string();
 }
 
 std::string PlanFileTitle(AnalysisPlan plan, const std::string& plusAmountText) {
     switch (plan) {
-        case AnalysisPlan::SP: return "Statement Payment";
-        case AnalysisPlan::SPP: return "Statement Payment Plus " + plusAmountText;
-        case AnalysisPlan::CP: return "Constant Payment";
-        case AnalysisPlan::CPP: return "Constant Payment Plus " + plusAmountText;
+        case AnalysisPlan::SP:
+            return "Statement Payment";
+        case AnalysisPlan::SPP:
+            return "Statement Payment Plus " + plusAmountText;
+        case AnalysisPlan::CP:
+            return "Constant Payment";
+        case AnalysisPlan::CPP:
+            return "Constant Payment Plus " + plusAmountText;
     }
     return std::string();
 }
@@ -207,7 +231,8 @@ DebtHeaderTextSet DebtHeaderTexts(const CreditorEntry& debt, char currency) {
 
 PlanTextSet PlanTexts(AnalysisPlan plan, const PlanResult& result, char currency) {
     PlanTextSet texts;
-    if (result.state == PlanState::Cleared || result.state == PlanState::Stopped) return texts;
+    if (result.state == PlanState::Cleared || result.state == PlanState::Stopped)
+        return texts;
     texts.totalPayments =
         plan == AnalysisPlan::SP ? std::to_string(result.months) : FormatWhole(result.months);
     texts.interestPaid = CurrencyWhole(Round(result.totalInterest), currency);
@@ -230,7 +255,8 @@ std::array<double, 4> ChartValues(const std::array<PlanResult, 4>& results, Char
     std::array<double, 4> values{};
     for (std::size_t i = 0; i < results.size(); ++i) {
         const PlanResult& r = results[i];
-        if (r.state == PlanState::Cleared || r.state == PlanState::Stopped) continue;
+        if (r.state == PlanState::Cleared || r.state == PlanState::Stopped)
+            continue;
         values[i] = view == ChartView::LengthInMonths ? static_cast<double>(r.months)
                                                       : std::trunc(r.totalInterest);
     }
@@ -241,8 +267,13 @@ std::vector<std::string> AnalysisSumLines(const DebtHeaderTextSet& header,
                                           const std::array<PlanTextSet, 4>& plans,
                                           const std::string& plusAmountText) {
     std::vector<std::string> lines = {
-        "Individual Debt Summary", header.name,       header.apr,        header.balance,
-        header.payment,            header.minPayment, header.paymentPercent,
+        "Individual Debt Summary",
+        header.name,
+        header.apr,
+        header.balance,
+        header.payment,
+        header.minPayment,
+        header.paymentPercent,
     };
     const auto timeLine = [](const PlanTextSet& t) {
         return t.yearsSaved + "yr " + t.monthsSaved + "mo";
@@ -260,7 +291,8 @@ std::vector<std::string> AnalysisSumLines(const DebtHeaderTextSet& header,
 }
 
 Status WriteAnalysisSum(const fs::path& programFolder, const std::vector<std::string>& lines) {
-    if (Status s = EnsureDataDirectory(programFolder); !s) return s;
+    if (Status s = EnsureDataDirectory(programFolder); !s)
+        return s;
     return WriteTextLines(DataDirectory(programFolder) / kAnalysisSumFileName, lines);
 }
 

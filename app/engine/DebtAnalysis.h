@@ -87,8 +87,8 @@ DebtHeaderTextSet DebtHeaderTexts(const CreditorEntry& debt, char currency);
 // The figures of one plan panel. Empty texts for a cleared or stopped plan; the savings
 // texts are empty until the savings are known (they are not shown for SP at all).
 struct PlanTextSet {
-    std::string totalPayments;   // SP: plain digits ("1234"); the others grouped ("1,234")
-    std::string interestPaid;    // currency + grouped nearest whole
+    std::string totalPayments;  // SP: plain digits ("1234"); the others grouped ("1,234")
+    std::string interestPaid;   // currency + grouped nearest whole
     std::string moneyPaid;
     std::string averagePayment;  // SP only
     std::string moneySaved;      // SPP, CP, CPP only

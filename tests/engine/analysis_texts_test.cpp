@@ -79,7 +79,8 @@ TEST(AnalysisTexts, PlanPanels) {
          {"1234", "$2", "$4", "$1,234", "", "", ""}},
         {"the others group their count", AnalysisPlan::CP, Completed(1234, 0, 15000),
          {"1,234", "$0", "$15,000", "", "", "", ""}},
-        {"savings", AnalysisPlan::SPP, spp, {"1,220", "$1,500", "$123,456", "", "$1,234", "1", "2"}},
+        {"savings", AnalysisPlan::SPP, spp,
+         {"1,220", "$1,500", "$123,456", "", "$1,234", "1", "2"}},
         {"running figures", AnalysisPlan::CPP, running, {"12", "$100", "$1,200", "", "", "", ""}},
         {"cleared", AnalysisPlan::SP, PlanResult{}, {}},
     };

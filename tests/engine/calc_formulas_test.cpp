@@ -237,7 +237,8 @@ TEST(CalcOptions, AgreeWithTimeValueOfMoneyFormulasToTheCent) {
         const long double sinking = a * i / (std::pow(1 + i, t) - 1);
 
         const auto value = [&](int option, int result) {
-            const CalculatorResults res = CalculateOption(option, In(c.amount, c.rate, c.months, c.m));
+            const CalculatorResults res =
+                CalculateOption(option, In(c.amount, c.rate, c.months, c.m));
             EXPECT_TRUE(res.ok) << "option " << option << ": " << res.message;
             return ResultText(res.values[static_cast<std::size_t>(result - 1)], '$');
         };
