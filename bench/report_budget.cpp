@@ -16,7 +16,8 @@ namespace {
 
 // Text measuring needs a GUI application; created once, on first use, and kept to the end.
 void EnsureApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
+    if (QGuiApplication::instance() != nullptr)
+        return;
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
@@ -43,7 +44,8 @@ void BM_BudgetLayoutAndPdf(benchmark::State& state) {
     const ketro::ReportSettings settings = ketro::DefaultReportSettings();
     for (auto _ : state) {
         const ketro::ReportDocument doc = ketro::BuildBudgetReport(settings);
-        if (!ketro::WriteReportPdf(doc, path)) state.SkipWithError("cannot write the PDF");
+        if (!ketro::WriteReportPdf(doc, path))
+            state.SkipWithError("cannot write the PDF");
     }
 }
 BENCHMARK(BM_BudgetLayoutAndPdf)->Unit(benchmark::kMillisecond);
@@ -54,7 +56,8 @@ void BM_WorkSheetLayoutAndPdf(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("worksheet.pdf"));
     for (auto _ : state) {
         const ketro::ReportDocument doc = ketro::BuildWorkSheetReport();
-        if (!ketro::WriteReportPdf(doc, path)) state.SkipWithError("cannot write the PDF");
+        if (!ketro::WriteReportPdf(doc, path))
+            state.SkipWithError("cannot write the PDF");
     }
 }
 BENCHMARK(BM_WorkSheetLayoutAndPdf)->Unit(benchmark::kMillisecond);

@@ -37,8 +37,8 @@ void AddBoxRow(Band& band, double y, double width, double height,
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const bool last = i + 1 == boxes.size();
         const double w = last ? width - x : boxes[i].second;
-        const QString name = QString(boxes[i].first).remove(QLatin1Char(' ')).remove(
-            QLatin1Char('.'));
+        const QString name =
+            QString(boxes[i].first).remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
         AddBox(band, QRectF(x, y, w, height), boxes[i].first, QStringLiteral("Box") + name);
         x += w + kGap;
     }
@@ -50,8 +50,8 @@ Band WorkSheetBand(double width, double height) {
     band.height = height;
 
     // Heading and date.
-    band.AddText(QRectF(0, 2.0, 300.0, 18.0), QStringLiteral("Client Worksheet"),
-                 Font(12.0, true), HAlign::Left, QStringLiteral("QRLabelHeading"));
+    band.AddText(QRectF(0, 2.0, 300.0, 18.0), QStringLiteral("Client Worksheet"), Font(12.0, true),
+                 HAlign::Left, QStringLiteral("QRLabelHeading"));
     AddBox(band, QRectF(width - 150.0, 0, 150.0, kFieldHeight), QStringLiteral(" Date"),
            QStringLiteral("BoxDate"));
     double y = kFieldHeight + kGap + 4.0;
@@ -100,9 +100,8 @@ Band WorkSheetBand(double width, double height) {
         tickX += tick + 3.0 + labelWidth + 12.0;
     }
     const double pledgeX = std::max(tickX + 6.0, width - 140.0);
-    band.AddText(QRectF(pledgeX, y, width - pledgeX, captionHeight),
-                 QStringLiteral("Pledge Money"), kPlanCaptionFont, HAlign::Left,
-                 QStringLiteral("QRLabelPledgeMoney"));
+    band.AddText(QRectF(pledgeX, y, width - pledgeX, captionHeight), QStringLiteral("Pledge Money"),
+                 kPlanCaptionFont, HAlign::Left, QStringLiteral("QRLabelPledgeMoney"));
     AddBox(band, QRectF(pledgeX, planBoxTop, width - pledgeX, monthBox), {},
            QStringLiteral("BoxPledgeMoney"));
     y = planBoxTop + monthBox + 12.0;
@@ -160,12 +159,14 @@ Band WorkSheetBand(double width, double height) {
 }  // namespace
 
 ReportDocument TfrmWorkSheet::Generate() const {
-    ReportLayout layout(PageSetup::Letter(QPageLayout::Portrait, kMargin, kMargin, kMargin,
-                                          kMargin));
+    ReportLayout layout(
+        PageSetup::Letter(QPageLayout::Portrait, kMargin, kMargin, kMargin, kMargin));
     layout.Add(WorkSheetBand(layout.Setup().ContentWidth(), layout.PageSpace()));
     return layout.Finish(QString());  // the worksheet has no report title
 }
 
-ReportDocument BuildWorkSheetReport() { return TfrmWorkSheet().Generate(); }
+ReportDocument BuildWorkSheetReport() {
+    return TfrmWorkSheet().Generate();
+}
 
 }  // namespace ketro

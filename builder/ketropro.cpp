@@ -15,7 +15,8 @@ namespace ketro {
 namespace {
 
 bool HaveWidgetApplication(const char* entryPoint) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) return true;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        return true;
     std::fprintf(stderr, "ketropro: %s needs a running QApplication to show its window\n",
                  entryPoint);
     return false;
@@ -34,7 +35,8 @@ ReportLibraryState& ProState() {
 extern "C" {
 
 void ReportBuilder(char) {
-    if (!ketro::HaveWidgetApplication("ReportBuilder")) return;
+    if (!ketro::HaveWidgetApplication("ReportBuilder"))
+        return;
     ketro::QtPrompts prompts;
     prompts.Message(nullptr, QStringLiteral("Ketro Professional"),
                     QStringLiteral("The Report Builder is not yet available in this version "
@@ -44,7 +46,8 @@ void ReportBuilder(char) {
 
 // No settings are loaded and no data directory is used: the sheet is blank.
 void PrintWorkSheet() {
-    if (!ketro::HaveWidgetApplication("PrintWorkSheet")) return;
+    if (!ketro::HaveWidgetApplication("PrintWorkSheet"))
+        return;
     ketro::QtPrompts prompts;
     ketro::PreviewOptions options;
     options.allowSave = false;

@@ -3,6 +3,7 @@
 // preview shows.
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -17,10 +18,22 @@ namespace ketro::cli {
 
 namespace {
 
+// Qt's note about a missing XDG_RUNTIME_DIR (usual on servers) is noise for a script;
+// everything else Qt says goes to stderr as usual.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
 // Text measuring and PDF output need a GUI application; without a display the offscreen
 // platform serves.
 std::unique_ptr<QGuiApplication> MakeApplication() {
-    if (QGuiApplication::instance() != nullptr) return nullptr;
+    if (QGuiApplication::instance() != nullptr)
+        return nullptr;
+    qInstallMessageHandler(QuietMessages);
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
@@ -41,8 +54,10 @@ int CmdPdf(const Args& arguments) {
     if (!TakeOption(args, "-o", output, missingValue)) {
         return Usage(missingValue ? "-o needs a file name" : "pdf needs -o FILE.pdf");
     }
-    if (output.empty()) return Usage("-o needs a file name");
-    if (args.size() != 1) return Usage("pdf needs one report name: budget or worksheet");
+    if (output.empty())
+        return Usage("-o needs a file name");
+    if (args.size() != 1)
+        return Usage("pdf needs one report name: budget or worksheet");
     const std::string report = args[0];
     if (report != "budget" && report != "worksheet") {
         return Usage("unknown report '" + report + "' (budget or worksheet)");

@@ -45,7 +45,8 @@ void ReportNotAvailable(const QString& reportTitle, Prompts& prompts) {
 }
 
 bool HaveWidgetApplication(const char* entryPoint) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) return true;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        return true;
     std::fprintf(stderr, "ketrorpp: %s needs a running QApplication to show its report\n",
                  entryPoint);
     return false;

@@ -24,8 +24,7 @@ void LoadSettingsForReport(const std::filesystem::path& programFolder, Prompts& 
 void ShowReport(ReportDocument report, Prompts& prompts);
 
 // The 10-20-70 budget sheet from its entry point, for a given program folder.
-KETRORPP_EXPORT void RunPrintBudget(const std::filesystem::path& programFolder,
-                                    Prompts& prompts);
+KETRORPP_EXPORT void RunPrintBudget(const std::filesystem::path& programFolder, Prompts& prompts);
 
 // Tells the user that a report is not available in this build.
 void ReportNotAvailable(const QString& reportTitle, Prompts& prompts);

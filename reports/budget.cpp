@@ -11,15 +11,15 @@ namespace ketro {
 
 namespace {
 
-constexpr double kMargin = 36.0;            // half an inch all round
-constexpr double kShadow = 4.0;             // black offset rectangle behind each box
+constexpr double kMargin = 36.0;  // half an inch all round
+constexpr double kShadow = 4.0;   // black offset rectangle behind each box
 constexpr double kColumnGap = 14.0;
-constexpr double kPadding = 6.0;            // inside each box
+constexpr double kPadding = 6.0;  // inside each box
 constexpr double kHeadingBarHeight = 22.0;
 constexpr double kParagraphGap = 5.0;
 constexpr double kBoxBorder = 1.0;
 constexpr double kTitleBandHeight = 46.0;
-constexpr double kTipWidthShare = 0.62;     // zigzag boxes: share of the content width
+constexpr double kTipWidthShare = 0.62;  // zigzag boxes: share of the content width
 constexpr double kTipGap = 9.0;
 
 const FontSpec kBodyFont = Font(9.0);
@@ -121,8 +121,8 @@ struct Run {
     FontSpec font;
 };
 
-double AddRichParagraph(Band* band, const std::vector<Run>& runs, double x, double y,
-                        double width, const QString& name) {
+double AddRichParagraph(Band* band, const std::vector<Run>& runs, double x, double y, double width,
+                        const QString& name) {
     struct Word {
         QString text;
         const FontSpec* font;
@@ -181,7 +181,8 @@ double AddColumnText(Band* band, const Column& column, double x, double y, doubl
     double cursor = y;
     bool first = true;
     auto gap = [&] {
-        if (!first) cursor += kParagraphGap;
+        if (!first)
+            cursor += kParagraphGap;
         first = false;
     };
     for (const char* paragraph : column.paragraphs) {
@@ -190,7 +191,8 @@ double AddColumnText(Band* band, const Column& column, double x, double y, doubl
     }
     const double bulletIndent = 10.0;
     auto list = [&](const char* caption, const std::vector<const char*>& items) {
-        if (caption == nullptr) return;
+        if (caption == nullptr)
+            return;
         gap();
         cursor += AddParagraph(band, QString::fromLatin1(caption), kBodyBold, x, cursor, width);
         for (const char* item : items) {
@@ -200,8 +202,8 @@ double AddColumnText(Band* band, const Column& column, double x, double y, doubl
                 band->AddRect(QRectF(x + 3.0, cursor + lineHeight / 2.0 - dot / 2.0, dot, dot),
                               Qt::black);
             }
-            cursor += AddParagraph(band, QString::fromLatin1(item), kBodyFont,
-                                   x + bulletIndent, cursor, width - bulletIndent);
+            cursor += AddParagraph(band, QString::fromLatin1(item), kBodyFont, x + bulletIndent,
+                                   cursor, width - bulletIndent);
         }
     };
     list(column.fixedCaption, column.fixedItems);
@@ -243,10 +245,9 @@ Band BodyBand(double width, double height) {
             band.AddRect(QRectF(x, 0, columnWidth, kHeadingBarHeight), ColorFromRef(column.bar),
                          Qt::black, QStringLiteral("Bar") + name);
         bar.borderWidth = kBoxBorder;
-        TextItem& heading =
-            band.AddText(QRectF(x, 0, columnWidth, kHeadingBarHeight),
-                         QString::fromLatin1(column.heading), kHeadingFont, HAlign::Center,
-                         QStringLiteral("Heading") + name);
+        TextItem& heading = band.AddText(QRectF(x, 0, columnWidth, kHeadingBarHeight),
+                                         QString::fromLatin1(column.heading), kHeadingFont,
+                                         HAlign::Center, QStringLiteral("Heading") + name);
         heading.valign = VAlign::Center;
         AddColumnText(&band, column, x + kPadding, kHeadingBarHeight + kPadding, textWidth);
     }
@@ -268,8 +269,8 @@ Band BodyBand(double width, double height) {
     const FontSpec closingFont = Font(10.0, true);
     const double closingHeight = WrappedHeight(closingFont, closing, width);
     const int gapCount = static_cast<int>(Tips().size()) + 2;  // above, between, below, end
-    const double natural = boxHeight + kShadow + tipsHeight + closingHeight +
-                           kTipGap * static_cast<double>(gapCount);
+    const double natural =
+        boxHeight + kShadow + tipsHeight + closingHeight + kTipGap * static_cast<double>(gapCount);
     const double spare = std::max(0.0, height - natural);
     const double gap = kTipGap + std::min(spare / static_cast<double>(gapCount), 24.0);
 
@@ -297,12 +298,13 @@ void TfrmBudget::ApplyReportSettings(const ReportSettings& settings) {
 }
 
 ReportDocument TfrmBudget::Generate() const {
-    ReportLayout layout(PageSetup::Letter(QPageLayout::Portrait, kMargin, kMargin, kMargin,
-                                          kMargin));
+    ReportLayout layout(
+        PageSetup::Letter(QPageLayout::Portrait, kMargin, kMargin, kMargin, kMargin));
     const double width = layout.Setup().ContentWidth();
     layout.SetPageFooter(MakePageFooter(footer_, width));
     // Title and body stay together: the sheet is one page.
-    layout.AddKeepTogether({TitleBand(width), BodyBand(width, layout.PageSpace() - kTitleBandHeight)});
+    layout.AddKeepTogether(
+        {TitleBand(width), BodyBand(width, layout.PageSpace() - kTitleBandHeight)});
     return layout.Finish(QString::fromLatin1(kReportTitle));
 }
 

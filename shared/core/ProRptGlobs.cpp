@@ -17,11 +17,11 @@ const char* const kDefaultPersonalMessage =
     "and <LOSS_PER_YEAR> each year you delay! Do you really have money to give away?";
 
 const std::array<const char*, kMessageTagCount> MessageTags = {
-    "<CLIENT_FIRST_NAME>",   "<CLIENT_LAST_NAME>",    "<CLIENT_MIDDLE_INITIAL>",
-    "<CLIENT_TITLE>",        "<FUTURE_WEALTH>",       "<INTEREST_COST_ACCEL>",
-    "<INTEREST_COST_NORM>",  "<INTEREST_COST_SAVED>", "<LENGTH_MONTHS_ACCEL>",
-    "<LENGTH_MONTHS_NORM>",  "<LENGTH_MONTHS_SAVED>", "<LOSS_PER_MONTH>",
-    "<LOSS_PER_YEAR>",       "<TIME_SAVED_YR_&_MO>",
+    "<CLIENT_FIRST_NAME>",  "<CLIENT_LAST_NAME>",    "<CLIENT_MIDDLE_INITIAL>",
+    "<CLIENT_TITLE>",       "<FUTURE_WEALTH>",       "<INTEREST_COST_ACCEL>",
+    "<INTEREST_COST_NORM>", "<INTEREST_COST_SAVED>", "<LENGTH_MONTHS_ACCEL>",
+    "<LENGTH_MONTHS_NORM>", "<LENGTH_MONTHS_SAVED>", "<LOSS_PER_MONTH>",
+    "<LOSS_PER_YEAR>",      "<TIME_SAVED_YR_&_MO>",
 };
 
 namespace {
@@ -57,8 +57,12 @@ void PutU32(std::string& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-bool GetBool(std::string_view b, std::size_t at) { return b[at] != 0; }
-void PutBool(std::string& b, std::size_t at, bool v) { b[at] = v ? 1 : 0; }
+bool GetBool(std::string_view b, std::size_t at) {
+    return b[at] != 0;
+}
+void PutBool(std::string& b, std::size_t at, bool v) {
+    b[at] = v ? 1 : 0;
+}
 
 std::string GetText(std::string_view b, std::size_t at) {
     std::size_t length = static_cast<unsigned char>(b[at]);
@@ -72,12 +76,16 @@ void PutText(std::string& b, std::size_t at, std::string_view text) {
     std::memcpy(b.data() + at + 1, text.data(), length);
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
     }
     return true;
 }
@@ -95,11 +103,14 @@ ReportSettings DefaultReportSettings() {
     return s;
 }
 
-void SetDefaultReportSettings(ReportSettings& settings) { settings = DefaultReportSettings(); }
+void SetDefaultReportSettings(ReportSettings& settings) {
+    settings = DefaultReportSettings();
+}
 
 bool ParseReportSettings(std::string_view b, ReportSettings& s, std::uint8_t& reservedByte,
                          std::array<std::uint8_t, kRecordReserveSize>& reserve) {
-    if (b.size() < kReportSettingsSize) return false;
+    if (b.size() < kReportSettingsSize)
+        return false;
     reservedByte = static_cast<std::uint8_t>(b[0]);
     s.shadeColor = GetU32(b, kOffShadeColor);
     s.customShadeColor = GetU32(b, kOffCustomShadeColor);
@@ -205,31 +216,33 @@ bool ReadReportSettings(const fs::path& programFolder, ReportLibraryState& state
 }
 
 Status LoadReportSettings(const fs::path& programFolder, ReportLibraryState& state) {
-    if (!ReadReportSettings(programFolder, state)) return Status::Ok();
+    if (!ReadReportSettings(programFolder, state))
+        return Status::Ok();
     return SaveReportSettings(programFolder, state);
 }
 
 Status SaveReportSettings(const fs::path& programFolder, const ReportLibraryState& state) {
     Status message =
         WriteFileAtomically(programFolder / kMessageFileName, state.personalMessage + "\r\n");
-    Status settings =
-        WriteFileAtomically(programFolder / kReportSettingsFileName,
-                            ReportSettingsRecord(state.settings, state.recordReservedByte,
-                                                 state.recordReserve));
-    if (message && settings) return Status::Ok();
-    if (!message && !settings) return Status::Error(message.message() + "\n" + settings.message());
+    Status settings = WriteFileAtomically(
+        programFolder / kReportSettingsFileName,
+        ReportSettingsRecord(state.settings, state.recordReservedByte, state.recordReserve));
+    if (message && settings)
+        return Status::Ok();
+    if (!message && !settings)
+        return Status::Error(message.message() + "\n" + settings.message());
     return message ? settings : message;
 }
 
 int FindMessageTag(std::string_view token) {
     for (std::size_t i = 0; i < kMessageTagCount; ++i) {
-        if (EqualNoCase(token, MessageTags[i])) return static_cast<int>(i);
+        if (EqualNoCase(token, MessageTags[i]))
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-std::string ExpandMessageTags(std::string_view message,
-                              const std::vector<std::string>& tagValues) {
+std::string ExpandMessageTags(std::string_view message, const std::vector<std::string>& tagValues) {
     std::string text;
     text.reserve(message.size());
     for (std::size_t i = 0; i < message.size(); ++i) {
@@ -243,7 +256,8 @@ std::string ExpandMessageTags(std::string_view message,
     std::string result;
     std::string token;
     auto close = [&] {
-        if (token.empty()) return;
+        if (token.empty())
+            return;
         int tag = token.front() == '<' ? FindMessageTag(token) : -1;
         if (tag < 0) {
             result += token;
@@ -269,7 +283,8 @@ std::string ExpandMessageTags(std::string_view message,
 
 std::vector<std::string> ReadTagValues(const fs::path& dataDirectory) {
     std::string contents;
-    if (!ReadWholeFile(FindFileNoCase(dataDirectory, kTagListFileName), contents)) return {};
+    if (!ReadWholeFile(FindFileNoCase(dataDirectory, kTagListFileName), contents))
+        return {};
     return SplitLines(contents);
 }
 

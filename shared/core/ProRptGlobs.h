@@ -67,11 +67,11 @@ extern const char* const kDefaultPersonalMessage;
 
 // What each report library keeps from one entry-point call to the next.
 struct ReportLibraryState {
-    ReportSettings settings;   // filled by the first LoadReportSettings
+    ReportSettings settings;  // filled by the first LoadReportSettings
     std::string personalMessage;
-    bool reloadSettings = true;    // cleared by the report builder while a sample shows
+    bool reloadSettings = true;     // cleared by the report builder while a sample shows
     bool settingsModified = false;  // unsaved edits in the report builder
-    std::string reportTitleText;   // proposed PDF file name (the financial profile sets it)
+    std::string reportTitleText;    // proposed PDF file name (the financial profile sets it)
     // The record's reserved byte 0 and its reserved 2000 bytes at 2376, as last read from
     // the file (zero until one has been read), so that a save writes them back unchanged.
     std::uint8_t recordReservedByte = 0;

@@ -79,15 +79,33 @@ TEST_F(WorkSheet, FieldsWithTheirCaptions) {
         int count;
     };
     const std::vector<Case> cases = {
-        {"Client Worksheet", 1}, {" Date", 1},         {" Title", 1},
-        {" First Name", 1},      {" M.I.", 1},         {" Last Name", 1},
-        {" Address", 3},         {" Phone", 1},        {" Fax", 1},
-        {"Start Month", 1},      {"Repayment Plan", 1}, {"Immediate", 1},
-        {"Deferred", 1},         {"Pledge Money", 1},  {"Creditor Name", 1},
-        {"APR", 1},              {"Starting Balance", 1}, {"Monthly Payment", 1},
-        {"Loan", 1},             {"Y", 30},            {"N", 30},
-        {" 1", 4},               {" 9", 4},            {" 10", 4},
-        {" 30", 4},              {"1", 1},             {"12", 1},
+        {"Client Worksheet", 1},
+        {" Date", 1},
+        {" Title", 1},
+        {" First Name", 1},
+        {" M.I.", 1},
+        {" Last Name", 1},
+        {" Address", 3},
+        {" Phone", 1},
+        {" Fax", 1},
+        {"Start Month", 1},
+        {"Repayment Plan", 1},
+        {"Immediate", 1},
+        {"Deferred", 1},
+        {"Pledge Money", 1},
+        {"Creditor Name", 1},
+        {"APR", 1},
+        {"Starting Balance", 1},
+        {"Monthly Payment", 1},
+        {"Loan", 1},
+        {"Y", 30},
+        {"N", 30},
+        {" 1", 4},
+        {" 9", 4},
+        {" 10", 4},
+        {" 30", 4},
+        {"1", 1},
+        {"12", 1},
     };
     for (const Case& c : cases) {
         const auto it = counts.find(QString::fromLatin1(c.text));
@@ -115,9 +133,9 @@ TEST_F(WorkSheet, FieldsWithTheirCaptions) {
 TEST_F(WorkSheet, FieldsInOrderDownThePage) {
     // The heading and the date box share the top; then identity, addresses, phone and fax,
     // the plan row and the thirty debt rows, each below the one before.
-    const std::vector<const char*> order = {"BoxDate",   "BoxTitle",    "BoxAddress1",
+    const std::vector<const char*> order = {"BoxDate",     "BoxTitle",    "BoxAddress1",
                                             "BoxAddress2", "BoxAddress3", "BoxPhone",
-                                            "BoxMonth1", "Row1Name",    "Row2Name"};
+                                            "BoxMonth1",   "Row1Name",    "Row2Name"};
     for (std::size_t i = 1; i < order.size(); ++i) {
         const RectItem* above = FindRect(page(), QString::fromLatin1(order[i - 1]));
         const RectItem* below = FindRect(page(), QString::fromLatin1(order[i]));
@@ -161,8 +179,8 @@ TEST_F(WorkSheet, FieldsInOrderDownThePage) {
 
 TEST(PrintWorkSheetEntry, PreviewWithoutSaveAndSettingsFilesUntouched) {
     ProgramFolderScope folder;
-    const std::string record = ReportSettingsRecord(
-        DefaultReportSettings(), 0, std::array<std::uint8_t, kRecordReserveSize>{});
+    const std::string record = ReportSettingsRecord(DefaultReportSettings(), 0,
+                                                    std::array<std::uint8_t, kRecordReserveSize>{});
     folder.Write(kReportSettingsFileName, record);
     folder.Write(kMessageFileName, "two\r\nlines\r\n");
 
@@ -172,7 +190,8 @@ TEST(PrintWorkSheetEntry, PreviewWithoutSaveAndSettingsFilesUntouched) {
     int pages = 0;
     Watch([&] {
         QWidget* w = FindPreview();
-        if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED"))) return false;
+        if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED")))
+            return false;
         caption = w->windowTitle();
         hasSave = w->findChild<QAbstractButton*>(QStringLiteral("sbSave")) != nullptr;
         hasPrint = w->findChild<QAbstractButton*>(QStringLiteral("Print")) != nullptr;
@@ -195,7 +214,8 @@ TEST(ReportBuilderEntry, NotYetAvailableMessage) {
     QString text;
     Watch([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return false;
+        if (box == nullptr)
+            return false;
         text = box->text();
         box->accept();
         return true;
@@ -207,7 +227,8 @@ TEST(ReportBuilderEntry, NotYetAvailableMessage) {
 }
 
 TEST(WorkSheetPdf, CommandLineWritesTheSamePage) {
-    if (!test::HavePoppler()) GTEST_SKIP() << "pdfinfo/pdftotext not installed";
+    if (!test::HavePoppler())
+        GTEST_SKIP() << "pdfinfo/pdftotext not installed";
     ProgramFolderScope folder;
     const QString pdf = folder.qpath() + QStringLiteral("/worksheet.pdf");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -222,9 +243,9 @@ TEST(WorkSheetPdf, CommandLineWritesTheSamePage) {
     const ReportDocument doc = BuildWorkSheetReport();
     EXPECT_EQ(test::PdfPageCount(pdf), doc.PageCount());
     const QString text = test::PdfText(pdf);
-    for (const char* t : {"Client Worksheet", "Date", "Last Name", "Start Month",
-                          "Repayment Plan", "Immediate", "Deferred", "Pledge Money",
-                          "Creditor Name", "Starting Balance", "Monthly Payment", "Loan", "30"}) {
+    for (const char* t : {"Client Worksheet", "Date", "Last Name", "Start Month", "Repayment Plan",
+                          "Immediate", "Deferred", "Pledge Money", "Creditor Name",
+                          "Starting Balance", "Monthly Payment", "Loan", "30"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(t))) << t;
     }
     // The worksheet uses no settings: the PDF is the only file in the program folder.

@@ -19,8 +19,8 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         std::random_device rd;
-        path_ = fs::temp_directory_path() / ("prorptglobs-" + std::to_string(rd()) + "-" +
-                                             std::to_string(rd()));
+        path_ = fs::temp_directory_path() /
+                ("prorptglobs-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         fs::create_directories(path_);
     }
     ~ScratchFolder() {
@@ -47,7 +47,9 @@ std::string Record(const ReportSettings& s) {
     return ReportSettingsRecord(s, 0, std::array<std::uint8_t, kRecordReserveSize>{});
 }
 
-unsigned Byte(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
+unsigned Byte(const std::string& b, std::size_t at) {
+    return static_cast<unsigned char>(b[at]);
+}
 
 TEST(ProRptGlobsDefaults, MatchTheDocumentedValues) {
     ReportSettings s = DefaultReportSettings();
@@ -102,13 +104,12 @@ TEST(ProRptGlobsRecord, FieldsSitAtTheirOffsets) {
         unsigned expected;
     };
     const std::vector<Case> cases = {
-        {0, 0x7E},    {1, 0x33},    {2, 0x22},   {3, 0x11},   {4, 0x00},    {5, 0x66},
-        {9, 0},       {10, 0},      {11, 1},     {12, 0},     {13, 0x04},   {16, 0x01},
-        {21, 0x0C},   {25, 0x10},   {36, 0x15},  {37, 1},     {38, 1},      {39, 0},
-        {40, 1},      {41, 0},      {42, 1},     {43, 0},     {44, 0},      {47, 1},
-        {60, 0x81},   {61, 0},      {72, 24},    {73, 'T'},   {96, ':'},    {97, ' '},
-        {327, ' '},   {328, 22},    {329, 'K'},  {2120, 2},   {2121, 'R'},  {2122, '4'},
-        {2123, ' '},  {2375, ' '},  {2376, 0xAB}, {2377, 0},  {4375, 0xCD},
+        {0, 0x7E},   {1, 0x33},   {2, 0x22},   {3, 0x11},    {4, 0x00},  {5, 0x66},    {9, 0},
+        {10, 0},     {11, 1},     {12, 0},     {13, 0x04},   {16, 0x01}, {21, 0x0C},   {25, 0x10},
+        {36, 0x15},  {37, 1},     {38, 1},     {39, 0},      {40, 1},    {41, 0},      {42, 1},
+        {43, 0},     {44, 0},     {47, 1},     {60, 0x81},   {61, 0},    {72, 24},     {73, 'T'},
+        {96, ':'},   {97, ' '},   {327, ' '},  {328, 22},    {329, 'K'}, {2120, 2},    {2121, 'R'},
+        {2122, '4'}, {2123, ' '}, {2375, ' '}, {2376, 0xAB}, {2377, 0},  {4375, 0xCD},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Byte(b, c.offset), c.expected) << "offset " << c.offset;
@@ -125,8 +126,8 @@ TEST(ProRptGlobsRecord, FieldsSitAtTheirOffsets) {
 
 TEST(ProRptGlobsRecord, AnyNonZeroByteReadsAsTrueAndIsWrittenAsOne) {
     std::string b = Record(DefaultReportSettings());
-    b[9] = 0;     // green off
-    b[12] = 7;    // none on
+    b[9] = 0;   // green off
+    b[12] = 7;  // none on
     b[38] = '\xFF';
     ReportSettings s;
     std::uint8_t reservedByte = 0;
@@ -227,9 +228,12 @@ TEST(ProRptGlobsLoad, ShortOrUnreadableSettingsFileGivesDefaultsAndIsLeftAlone) 
     const std::string shortFile = Record(DefaultReportSettings()).substr(0, 4375);
     for (int variant = 0; variant < 3; ++variant) {
         ScratchFolder folder;
-        if (variant == 0) folder.Write(kReportSettingsFileName, shortFile);
-        if (variant == 1) folder.Write(kReportSettingsFileName, "");
-        if (variant == 2) fs::create_directory(folder.path() / kReportSettingsFileName);
+        if (variant == 0)
+            folder.Write(kReportSettingsFileName, shortFile);
+        if (variant == 1)
+            folder.Write(kReportSettingsFileName, "");
+        if (variant == 2)
+            fs::create_directory(folder.path() / kReportSettingsFileName);
         folder.Write(kMessageFileName, "two\r\nlines\r\n");
 
         ReportLibraryState state;

@@ -56,7 +56,8 @@ inline void Watch(std::function<bool()> step, int timeoutMs = 15000) {
         bool done = step();
         if (!done && clock->elapsed() > timeoutMs) {
             ADD_FAILURE() << "timed out waiting for a window";
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
             for (QWidget* w : QApplication::topLevelWidgets()) w->close();
             done = true;
         }
@@ -72,7 +73,8 @@ inline void Watch(std::function<bool()> step, int timeoutMs = 15000) {
 // report library, whose type information is its own.)
 inline QWidget* FindPreview() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QStringLiteral("frmPreview") && w->isVisible()) return w;
+        if (w->objectName() == QStringLiteral("frmPreview") && w->isVisible())
+            return w;
     }
     return nullptr;
 }
@@ -83,9 +85,9 @@ struct ToolResult {
     QString err;
 };
 
-inline ToolResult RunTool(const QString& program, const QStringList& args,
-                          const QProcessEnvironment& env =
-                              QProcessEnvironment::systemEnvironment()) {
+inline ToolResult RunTool(
+    const QString& program, const QStringList& args,
+    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, args);
@@ -117,7 +119,9 @@ inline int PdfPageCount(const QString& path) {
 }
 
 // Every run of white space made one blank, so wrapped lines compare with their paragraphs.
-inline QString Normalised(const QString& text) { return text.simplified(); }
+inline QString Normalised(const QString& text) {
+    return text.simplified();
+}
 
 inline QString PdfText(const QString& path) {
     return RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).out;

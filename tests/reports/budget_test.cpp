@@ -19,15 +19,16 @@ const RectItem* FindRect(const ReportPage& page, const QString& name) {
 }
 
 bool IsFooterItem(const QString& name) {
-    return name.startsWith(QStringLiteral("Bottom0")) || name.startsWith(QStringLiteral("LBottom")) ||
-           name.startsWith(QStringLiteral("RBottom"));
+    return name.startsWith(QStringLiteral("Bottom0")) ||
+           name.startsWith(QStringLiteral("LBottom")) || name.startsWith(QStringLiteral("RBottom"));
 }
 
 // The texts of everything but the footer.
 QStringList BodyTexts(const ReportPage& page) {
     QStringList texts;
     for (const TextItem* t : page.TextItems()) {
-        if (!IsFooterItem(t->name)) texts << t->text;
+        if (!IsFooterItem(t->name))
+            texts << t->text;
     }
     return texts;
 }
@@ -35,7 +36,8 @@ QStringList BodyTexts(const ReportPage& page) {
 double FooterTop(const ReportPage& page) {
     double top = page.Size().height();
     for (const PageItem& item : page.items) {
-        if (IsFooterItem(ItemName(item))) top = std::min(top, ItemBounds(item).top());
+        if (IsFooterItem(ItemName(item)))
+            top = std::min(top, ItemBounds(item).top());
     }
     return top;
 }
@@ -91,7 +93,8 @@ TEST_F(BudgetSheet, FixedTextsWithTheirFonts) {
         const QString text = QString::fromLatin1(c.text);
         const TextItem* found = nullptr;
         for (const TextItem* t : page().TextItems()) {
-            if (t->text == text) found = t;
+            if (t->text == text)
+                found = t;
         }
         ASSERT_NE(found, nullptr) << "missing: " << c.text;
         EXPECT_EQ(found->font.pointSize, c.pointSize) << c.text;
@@ -192,10 +195,11 @@ TEST_F(BudgetSheet, EverythingFitsItsBoxAndStaysAboveTheFooter) {
         EXPECT_TRUE(bounds.left() >= 0 && bounds.top() >= 0 && bounds.right() <= 612 &&
                     bounds.bottom() <= 792)
             << name.toStdString();
-        if (IsFooterItem(name)) continue;
+        if (IsFooterItem(name))
+            continue;
         EXPECT_LE(bounds.bottom(), footerTop) << name.toStdString();
-        const bool tip = name.startsWith(QStringLiteral("Tip")) &&
-                         !name.startsWith(QStringLiteral("TipText"));
+        const bool tip =
+            name.startsWith(QStringLiteral("Tip")) && !name.startsWith(QStringLiteral("TipText"));
         if (name.startsWith(QStringLiteral("Box")) || tip) {
             boxes.push_back(std::get<RectItem>(item).rect);
         }
@@ -204,7 +208,8 @@ TEST_F(BudgetSheet, EverythingFitsItsBoxAndStaysAboveTheFooter) {
     // Wrapped text must not run out of the box it starts in.
     for (const TextItem* t : page().TextItems()) {
         for (const QRectF& box : boxes) {
-            if (!box.contains(t->rect.topLeft())) continue;
+            if (!box.contains(t->rect.topLeft()))
+                continue;
             EXPECT_LE(t->rect.bottom(), box.bottom()) << t->text.toStdString();
             EXPECT_LE(t->rect.right(), box.right()) << t->text.toStdString();
             double needed = WrappedHeight(t->font, t->text, t->rect.width());
@@ -218,35 +223,54 @@ TEST(BudgetSheetFooter, FollowsTheReportSettingsAndNeverTheBody) {
     struct Case {
         const char* what;
         std::function<void(ReportSettings&)> change;
-        bool bottom0;        // Bottom0 printed
-        QString bottom0Text;  // its text when printed
+        bool bottom0;           // Bottom0 printed
+        QString bottom0Text;    // its text when printed
         std::vector<int> left;  // LBottom numbers printed
         QString lbottom1;       // expected text of LBottom1 when printed
     };
     const std::vector<Case> cases = {
-        {"defaults", [](ReportSettings&) {}, true, QStringLiteral("This report prepared by:"),
-         {1, 2, 3, 4}, QStringLiteral("Ketro Professional 4.0")},
-        {"no bottom line, text flag still on",
-         [](ReportSettings& s) { s.bottomLineVisible = false; }, false, {}, {1, 2, 3, 4},
+        {"defaults",
+         [](ReportSettings&) {},
+         true,
+         QStringLiteral("This report prepared by:"),
+         {1, 2, 3, 4},
          QStringLiteral("Ketro Professional 4.0")},
-        {"rule without text", [](ReportSettings& s) { s.bottomLineTextVisible = false; }, true,
-         QString(), {1, 2, 3, 4}, QStringLiteral("Ketro Professional 4.0")},
-        {"left line 2 hidden", [](ReportSettings& s) { s.leftLineVisible[1] = false; }, true,
-         QStringLiteral("This report prepared by:"), {1, 3, 4},
+        {"no bottom line, text flag still on",
+         [](ReportSettings& s) { s.bottomLineVisible = false; },
+         false,
+         {},
+         {1, 2, 3, 4},
+         QStringLiteral("Ketro Professional 4.0")},
+        {"rule without text",
+         [](ReportSettings& s) { s.bottomLineTextVisible = false; },
+         true,
+         QString(),
+         {1, 2, 3, 4},
+         QStringLiteral("Ketro Professional 4.0")},
+        {"left line 2 hidden",
+         [](ReportSettings& s) { s.leftLineVisible[1] = false; },
+         true,
+         QStringLiteral("This report prepared by:"),
+         {1, 3, 4},
          QStringLiteral("Ketro Professional 4.0")},
         {"changed texts in Windows-1252",
          [](ReportSettings& s) {
              s.bottomLineText = "Prepared by your adviser";
              s.leftLines[0] = "\xA3 Sample Advisers";
          },
-         true, QStringLiteral("Prepared by your adviser"), {1, 2, 3, 4},
+         true,
+         QStringLiteral("Prepared by your adviser"),
+         {1, 2, 3, 4},
          QStringLiteral(u"\u00A3 Sample Advisers")},
         {"every line hidden",
          [](ReportSettings& s) {
              s.leftLineVisible = {false, false, false, false};
              s.rightLineVisible = {false, false, false, false};
          },
-         true, QStringLiteral("This report prepared by:"), {}, {}},
+         true,
+         QStringLiteral("This report prepared by:"),
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         ReportSettings settings = DefaultReportSettings();
@@ -271,8 +295,7 @@ TEST(BudgetSheetFooter, FollowsTheReportSettingsAndNeverTheBody) {
                 EXPECT_EQ(left->text, c.lbottom1) << c.what;
             }
         }
-        EXPECT_EQ(page.FindText(QStringLiteral("RBottom1")) != nullptr, !c.left.empty())
-            << c.what;
+        EXPECT_EQ(page.FindText(QStringLiteral("RBottom1")) != nullptr, !c.left.empty()) << c.what;
     }
 }
 

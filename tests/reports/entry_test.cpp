@@ -35,7 +35,8 @@ struct PreviewSeen {
 void CloseBudgetPreviewWhenFinished(PreviewSeen& seen) {
     Watch([&seen] {
         QWidget* w = FindPreview();
-        if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED"))) return false;
+        if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED")))
+            return false;
         seen.caption = w->windowTitle();
         seen.hasSave = w->findChild<QAbstractButton*>(QStringLiteral("sbSave")) != nullptr;
         // The window's class comes from the same header in the library and here.
@@ -81,7 +82,8 @@ TEST(PrintBudgetEntry, PresentSettingsFileIsPrintedAndBothFilesAreRewritten) {
 }
 
 TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
-    if (!test::HavePoppler()) GTEST_SKIP() << "pdfinfo/pdftotext not installed";
+    if (!test::HavePoppler())
+        GTEST_SKIP() << "pdfinfo/pdftotext not installed";
     ProgramFolderScope folder;
     const QString pdf = folder.qpath() + QStringLiteral("/out/budget.pdf");
     QDir().mkpath(folder.qpath() + QStringLiteral("/out"));
@@ -93,7 +95,8 @@ TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
     Watch([&] {
         QWidget* w = FindPreview();
         if (stage == 0) {
-            if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED"))) return false;
+            if (w == nullptr || !w->windowTitle().endsWith(QStringLiteral("FINISHED")))
+                return false;
             auto* preview = static_cast<TfrmPreview*>(w);
             previewPages = preview->AvailablePages();
             shown = preview->Report();
@@ -109,7 +112,8 @@ TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
         }
         if (stage == 1) {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return false;
+            if (dialog == nullptr)
+                return false;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Report"));
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 proposed = name->text();
@@ -134,15 +138,17 @@ TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
     const QString text = test::Normalised(test::PdfText(pdf));
     ASSERT_FALSE(shown.pages.empty());
     for (const QString& t : shown.AllTexts()) {
-        if (t.trimmed().isEmpty()) continue;
+        if (t.trimmed().isEmpty())
+            continue;
         EXPECT_TRUE(text.contains(test::Normalised(t))) << "not in the PDF: " << t.toStdString();
     }
 }
 
 TEST(PrintBudgetEntry, UnreadableMessageFileIsLeftAloneAndNothingIsShown) {
     ProgramFolderScope folder;
-    folder.Write(kReportSettingsFileName, ReportSettingsRecord(DefaultReportSettings(), 0,
-                                                               std::array<std::uint8_t, kRecordReserveSize>{}));
+    folder.Write(kReportSettingsFileName,
+                 ReportSettingsRecord(DefaultReportSettings(), 0,
+                                      std::array<std::uint8_t, kRecordReserveSize>{}));
     // A message file that cannot be read is never replaced by the default message.
     std::filesystem::create_directory(folder.path() / kMessageFileName);
     ScriptedPrompts prompts;
@@ -175,13 +181,15 @@ TEST(ReportEntryPoints, ReportsNotYetBuiltSayso) {
         Watch([&] {
             previewSeen = previewSeen || FindPreview() != nullptr;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return false;
+            if (box == nullptr)
+                return false;
             text = box->text();
             box->accept();
             return true;
         });
         c.call();
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.title))) << c.title << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.title)))
+            << c.title << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("not yet available"))) << text.toStdString();
         EXPECT_FALSE(previewSeen) << c.title;
         EXPECT_TRUE(folder.Empty()) << c.title;

@@ -18,13 +18,15 @@ void ExpectPdfHolds(const QString& pdf, const ReportDocument& doc) {
     EXPECT_EQ(test::PdfPageCount(pdf), doc.PageCount());
     const QString text = test::Normalised(test::PdfText(pdf));
     for (const QString& t : doc.AllTexts()) {
-        if (t.trimmed().isEmpty()) continue;
+        if (t.trimmed().isEmpty())
+            continue;
         EXPECT_TRUE(text.contains(test::Normalised(t))) << "not in the PDF: " << t.toStdString();
     }
 }
 
 TEST(BudgetPdf, WrittenFileHoldsTheLaidOutPage) {
-    if (!test::HavePoppler()) GTEST_SKIP() << "pdfinfo/pdftotext not installed";
+    if (!test::HavePoppler())
+        GTEST_SKIP() << "pdfinfo/pdftotext not installed";
     ProgramFolderScope folder;
     const ReportDocument doc = BuildBudgetReport(DefaultReportSettings());
     const QString pdf = folder.qpath() + QStringLiteral("/budget.pdf");
@@ -34,7 +36,8 @@ TEST(BudgetPdf, WrittenFileHoldsTheLaidOutPage) {
 }
 
 TEST(BudgetPdf, CommandLineUsesTheSavedFooterAndWritesNoSettingsFile) {
-    if (!test::HavePoppler()) GTEST_SKIP() << "pdfinfo/pdftotext not installed";
+    if (!test::HavePoppler())
+        GTEST_SKIP() << "pdfinfo/pdftotext not installed";
     ProgramFolderScope folder;
     ReportSettings settings = DefaultReportSettings();
     settings.rightLines[3] = "Footer text from the settings file";
@@ -49,10 +52,9 @@ TEST(BudgetPdf, CommandLineUsesTheSavedFooterAndWritesNoSettingsFile) {
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tool must manage headless by itself
-    const test::ToolResult r =
-        test::RunTool(QStringLiteral(KETRO_CLI),
-                      {QStringLiteral("pdf"), QStringLiteral("budget"), QStringLiteral("-o"), pdf},
-                      env);
+    const test::ToolResult r = test::RunTool(
+        QStringLiteral(KETRO_CLI),
+        {QStringLiteral("pdf"), QStringLiteral("budget"), QStringLiteral("-o"), pdf}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ExpectPdfHolds(pdf, BuildBudgetReport(settings));
     EXPECT_TRUE(test::PdfText(pdf).contains(QStringLiteral("Footer text from the settings file")));
