@@ -77,7 +77,7 @@ TDlgClientInfo::TDlgClientInfo(QWidget* parent)
     titleCaption->setBuddy(cboxTitle);
     grid->addWidget(titleCaption, 0, 0);
     grid->addWidget(cboxTitle, 1, 0);
-    cboxTitle->setMinimumWidth(cboxTitle->fontMetrics().horizontalAdvance("Mr. & Mrs.MMM"));
+    cboxTitle->setMinimumWidth(cboxTitle->fontMetrics().horizontalAdvance("Mr. & Mrs.MMMMM"));
     for (int i = 0; i < 6; ++i) {
         auto* caption = new QLabel(fields[i].caption, this);
         caption->setObjectName(fields[i].labelName);

@@ -108,9 +108,8 @@ TCreditorInfo::TCreditorInfo(Prompts& prompts, QWidget* parent)
     edits_[kName]->setMaxLength(static_cast<int>(kNameLength));
     // Up to two digits before a point, "99.99" at most (the rest is checked while typing).
     edits_[kApr]->setMaxLength(5);
-    edits_[kName]->setFixedWidth(edits_[kName]->fontMetrics().horizontalAdvance('M') * 12);
-    for (int f = kApr; f < kFieldCount; ++f) {
-        edits_[f]->setFixedWidth(edits_[f]->fontMetrics().horizontalAdvance('0') * 16);
+    for (QLineEdit* edit : edits_) {
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance('M') * 12);
     }
     connect(edits_[kName], &QLineEdit::textEdited, this, &TCreditorInfo::NameEdited);
     connect(edits_[kApr], &QLineEdit::textEdited, this, &TCreditorInfo::AprEdited);

@@ -612,8 +612,32 @@ private slots:
     }
 };
 
+// Pictures of the dialogs for a look by eye: KETRO_DIALOG_SHOTS=<folder> dialogs_creditor_test
+// (under xvfb-run for the real X11 style and fonts).
+static int GrabDialogs(const QString& folder) {
+    ScriptedPrompts prompts;
+    TCreditorInfo entry(prompts);
+    CreditorEntry visa;
+    visa.name = "Visa Gold";
+    visa.apr = 18.9;
+    visa.balance = 4321.5;
+    visa.payment = 120;
+    entry.Prepare(EntryMode::Edit, "Edit Creditor Information", visa);
+    entry.show();
+    bool ok = QTest::qWaitForWindowExposed(&entry);
+    ok &= entry.grab().save(folder + "/creditor_entry.png");
+    TLargePayment large({"Visa Gold", 18.9, 4321.5, 5000});
+    large.show();
+    ok &= QTest::qWaitForWindowExposed(&large);
+    ok &= large.grab().save(folder + "/large_payment.png");
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KETRO_DIALOG_SHOTS")) {
+        return GrabDialogs(qEnvironmentVariable("KETRO_DIALOG_SHOTS"));
+    }
     int status = 0;
     {
         CreditorDialogTest test;

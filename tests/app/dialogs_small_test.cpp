@@ -514,8 +514,35 @@ private slots:
     }
 };
 
+// Pictures of the dialogs for a look by eye: KETRO_DIALOG_SHOTS=<folder> dialogs_small_test
+// (under xvfb-run for the real X11 style and fonts).
+static int GrabDialogs(const QString& folder) {
+    ScriptedPrompts prompts;
+    ProgramPreferences preferences;
+    TDlgClientInfo client;
+    client.Load(Client({"Mr. & Mrs.", "John", "Q", "Smith", "12 Oak Road", "Springfield", ""}));
+    TSetInterest rate(prompts, preferences, "/nonexistent");
+    rate.ShowStoredRate();
+    TGetIntDlg whole(prompts, "Plus Amount", "Enter the extra amount to pay each month", 6, 25);
+    TAboutBox about;
+    bool ok = true;
+    const std::pair<QWidget*, const char*> shots[] = {{&client, "client_info"},
+                                                      {&rate, "interest_rate"},
+                                                      {&whole, "whole_number"},
+                                                      {&about, "about"}};
+    for (const auto& [widget, name] : shots) {
+        widget->show();
+        ok &= QTest::qWaitForWindowExposed(widget);
+        ok &= widget->grab().save(folder + "/" + name + ".png");
+    }
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KETRO_DIALOG_SHOTS")) {
+        return GrabDialogs(qEnvironmentVariable("KETRO_DIALOG_SHOTS"));
+    }
     int status = 0;
     {
         ClientInfoDialogTest test;
