@@ -56,6 +56,17 @@ Plan NewPlan(int month, int year) {
 
 Plan NewPlan() { return NewPlan(CurrentMonth(), CurrentYear()); }
 
+void RenewPlan(Plan& plan, int month, int year) {
+    ClearPlanRecord(plan.record);
+    ResetPlan(plan, month, year);
+    NormaliseStartYear(plan.settings, year);
+    plan.fileName.clear();
+    plan.modified = false;
+    plan.clientInfoChanged = false;
+}
+
+void RenewPlan(Plan& plan) { RenewPlan(plan, CurrentMonth(), CurrentYear()); }
+
 void ResetPlan(Plan& plan, int month, int year) {
     plan.list.count = 0;
     for (auto& entry : plan.list.entries) EmptySlot(entry);

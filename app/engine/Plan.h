@@ -86,6 +86,11 @@ struct Plan {
 // no file name, not modified. month/year default to today's date.
 Plan NewPlan();
 Plan NewPlan(int month, int year);
+// The New command on the open plan: ClearPlanRecord, ResetPlan, NormaliseStartYear, no file
+// name, not modified. Unlike start-up it keeps the slot kinds and the reserved area of the
+// last file opened (they are written back by the next save).
+void RenewPlan(Plan& plan, int month, int year);
+void RenewPlan(Plan& plan);
 
 // Count 0, start month and year given (today's by default), strategy, pledge and repayment
 // plan 0, client texts empty, every slot emptied. Kinds are not touched.

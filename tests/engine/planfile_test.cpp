@@ -155,6 +155,30 @@ TEST_F(PlanFileTest, ForeignFileIsWrittenBackByteForByte) {
     EXPECT_EQ(after[kNames + 20 * kNameSlot], 0);
 }
 
+TEST_F(PlanFileTest, NewKeepsTheReservedAreaOfTheLastFileOpened) {
+    const fs::path path = dir_ / "foreign.KPF";
+    const std::string original = ForeignFile();
+    Put(path, original);
+    Plan plan = NewPlan(1, 2020);
+    ASSERT_TRUE(OpenPlan(plan, path.string()).ok());
+    plan.modified = true;
+    RenewPlan(plan, 5, 2024);
+    EXPECT_EQ(plan.list.count, 0);
+    EXPECT_TRUE(plan.fileName.empty());
+    EXPECT_FALSE(plan.modified);
+    EXPECT_EQ(plan.settings.startMonth, 5);
+    EXPECT_EQ(plan.settings.startYear, 2024);
+    EXPECT_EQ(plan.list.entries[1].kind, kLoanMortgage);  // kinds are not cleared by New
+    EXPECT_TRUE(plan.client.texts[kLastName].empty());
+    AddEntry(plan.list, Entry("Fresh", 10, 100, 10));
+    const fs::path saved = dir_ / "fresh.KPF";
+    ASSERT_TRUE(SavePlan(plan, saved.string()).ok());
+    const std::string bytes = Slurp(saved);
+    EXPECT_EQ(bytes.substr(kReserved, 2000), original.substr(kReserved, 2000));
+    EXPECT_EQ(bytes.substr(kTrailer), std::string("\x15\0\0\0", 4));  // New resets it to 21
+    EXPECT_EQ(static_cast<unsigned char>(bytes[kNames + kNameSlot]), 0);  // emptied slot
+}
+
 TEST_F(PlanFileTest, RecognisesOnlyExactPlanFiles) {
     const std::string good = ForeignFile();
     std::string upper = good;
