@@ -15,8 +15,12 @@ namespace ketro {
 
 namespace {
 
-QString ToQt(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
-std::string ToBytes(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
+QString ToQt(const std::string& bytes) {
+    return QString::fromStdString(Win1252ToUtf8(bytes));
+}
+std::string ToBytes(const QString& text) {
+    return Utf8ToWin1252(text.toStdString());
+}
 
 }  // namespace
 
@@ -26,13 +30,15 @@ void ApplyClientFields(const std::array<std::string, 7>& fields, ClientInfo& cli
     for (std::size_t i = 0; i < fields.size(); ++i) {
         client.texts[i] = TrimBlanks(fields[i]).substr(0, kClientTextLength);
     }
-    if (!clientInfoChanged) clientInfoChanged = !(client == before);
+    if (!clientInfoChanged)
+        clientInfoChanged = !(client == before);
 }
 
 bool EditClientInfo(QWidget* parent, ClientInfo& client, bool& clientInfoChanged) {
     TDlgClientInfo dialog(parent);
     dialog.Load(client);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     ApplyClientFields(dialog.Fields(), client, clientInfoChanged);
     return true;
 }

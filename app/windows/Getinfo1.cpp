@@ -25,14 +25,19 @@ namespace {
 
 constexpr const char* kHelpTopic = "CreditorInfo";
 
-QString ToQt(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
-std::string ToBytes(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
+QString ToQt(const std::string& bytes) {
+    return QString::fromStdString(Win1252ToUtf8(bytes));
+}
+std::string ToBytes(const QString& text) {
+    return Utf8ToWin1252(text.toStdString());
+}
 
 // A field's text read as an amount: commas and blanks ignored; an empty or unreadable text,
 // a negative value or one too large to hold reads as 0.
 long double FieldValue(const QString& text) {
     const double value = ParseAmount(ToBytes(text));
-    if (!std::isfinite(value) || value < 0) return 0;
+    if (!std::isfinite(value) || value < 0)
+        return 0;
     return value;
 }
 
@@ -47,9 +52,10 @@ long double FourDecimals(long double value) {
 
 }  // namespace
 
-long double RequiredPayment(std::uint8_t kind, long double wholeBalance,
-                            long double wholePayment, long double apr) {
-    if (apr < 0) apr = 0;
+long double RequiredPayment(std::uint8_t kind, long double wholeBalance, long double wholePayment,
+                            long double apr) {
+    if (apr < 0)
+        apr = 0;
     const long double r = apr / 1200.0L;
     long double required;
     if (kind == kLoanMortgage) {
@@ -204,7 +210,8 @@ void TCreditorInfo::Prepare(EntryMode mode, const QString& title, const Creditor
 
 bool TCreditorInfo::Execute(EntryMode mode, const QString& title, CreditorEntry& entry) {
     Prepare(mode, title, entry);
-    if (exec() != QDialog::Accepted) return false;
+    if (exec() != QDialog::Accepted)
+        return false;
     const CreditorEntry accepted = Entry();
     entry.name = accepted.name;
     entry.apr = accepted.apr;
@@ -252,7 +259,8 @@ QString TCreditorInfo::AskAgain(const QString& title, const QString& prompt) {
     SetButtonsEnabled(false);
     prompts_.Beep();
     QString answer;
-    if (!prompts_.InputText(this, title, prompt, answer)) answer.clear();
+    if (!prompts_.InputText(this, title, prompt, answer))
+        answer.clear();
     SetButtonsEnabled(true);
     return answer;
 }
@@ -268,7 +276,8 @@ bool TCreditorInfo::ConfirmOk() {
     const long double required = RequiredPayment(kind, wholeBalance, wholePayment, apr);
 
     for (int f = kApr; f < kFieldCount; ++f) {
-        if (edits_[f]->text().isEmpty()) edits_[f]->setText("0.00");
+        if (edits_[f]->text().isEmpty())
+            edits_[f]->setText("0.00");
     }
 
     const std::string name = ToBytes(edits_[kName]->text()).substr(0, kNameLength);
@@ -343,7 +352,8 @@ bool TCreditorInfo::eventFilter(QObject* watched, QEvent* event) {
             FocusField(field);
             return true;
         }
-        if (watched != edits_[f]) continue;
+        if (watched != edits_[f])
+            continue;
         if (event->type() == QEvent::KeyPress) {
             return FilterKey(field, static_cast<QKeyEvent*>(event));
         }
@@ -380,22 +390,27 @@ bool TCreditorInfo::FilterKey(Field field, QKeyEvent* key) {
         default:
             break;
     }
-    if (field == kName) return false;
+    if (field == kName)
+        return false;
     // Shortcuts (copy, paste, undo, select all) and keys that type nothing (arrows, Delete,
     // Home, End) pass; the filter is on typed characters.
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
     const QString typed = key->text();
-    if (typed.isEmpty()) return false;
+    if (typed.isEmpty())
+        return false;
     if (typed.size() == 1) {
         const QChar c = typed.at(0);
-        if ((c >= '0' && c <= '9') || c == '\b') return false;
+        if ((c >= '0' && c <= '9') || c == '\b')
+            return false;
         if (c == '.') {
             // One point: a point inside the selection is replaced, so it does not count.
             QString rest = edit->text();
-            if (edit->hasSelectedText()) rest.remove(edit->selectionStart(), edit->selectedText().size());
-            if (!rest.contains('.')) return false;
+            if (edit->hasSelectedText())
+                rest.remove(edit->selectionStart(), edit->selectedText().size());
+            if (!rest.contains('.'))
+                return false;
         }
     }
     prompts_.Beep();
@@ -406,7 +421,8 @@ void TCreditorInfo::NameEdited(const QString& text) {
     // A name never starts with a blank.
     int blanks = 0;
     while (blanks < text.size() && text.at(blanks) == ' ') ++blanks;
-    if (blanks == 0) return;
+    if (blanks == 0)
+        return;
     QLineEdit* edit = edits_[kName];
     const int cursor = edit->cursorPosition();
     edit->setText(text.mid(blanks));
@@ -417,7 +433,8 @@ void TCreditorInfo::NameEdited(const QString& text) {
 void TCreditorInfo::AprEdited(const QString& text) {
     // Without a point at most two digits, so that the largest rate is 99.99; a third
     // character is let in only when it is the point.
-    if (text.contains('.') || text.size() <= 2) return;
+    if (text.contains('.') || text.size() <= 2)
+        return;
     QLineEdit* edit = edits_[kApr];
     edit->setText(text.left(2));
     edit->setCursorPosition(2);

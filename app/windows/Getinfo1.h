@@ -91,7 +91,7 @@ private:
 // one for a card (never below the payment), the month's interest plus five for a loan,
 // never below 15. `wholeBalance` and `wholePayment` are the whole-number parts of the
 // cent-rounded field values; `apr` is the APR field's value to four decimals, at least 0.
-long double RequiredPayment(std::uint8_t kind, long double wholeBalance,
-                            long double wholePayment, long double apr);
+long double RequiredPayment(std::uint8_t kind, long double wholeBalance, long double wholePayment,
+                            long double apr);
 
 }  // namespace ketro

@@ -17,25 +17,28 @@ namespace {
 // The field's text as a 32-bit whole number; nothing when empty, not a number or too large.
 std::optional<std::int32_t> ReadWhole(const QString& text) {
     const std::string s = text.trimmed().toStdString();
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     std::int32_t value = 0;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (result.ec != std::errc() || result.ptr != s.data() + s.size()) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != s.data() + s.size())
+        return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-bool AskWholeNumber(QWidget* parent, Prompts& prompts, const QString& title,
-                    const QString& prompt, int maxChars, std::int32_t& number) {
+bool AskWholeNumber(QWidget* parent, Prompts& prompts, const QString& title, const QString& prompt,
+                    int maxChars, std::int32_t& number) {
     TGetIntDlg dialog(prompts, title, prompt, maxChars, number, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     number = dialog.Number();
     return true;
 }
 
-TGetIntDlg::TGetIntDlg(Prompts& prompts, const QString& title, const QString& prompt,
-                       int maxChars, std::int32_t number, QWidget* parent)
+TGetIntDlg::TGetIntDlg(Prompts& prompts, const QString& title, const QString& prompt, int maxChars,
+                       std::int32_t number, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       prompts_(prompts),
       number_(number) {

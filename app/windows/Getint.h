@@ -18,8 +18,8 @@ class Prompts;
 // `maxChars` characters and takes only digits. On OK `number` becomes the field's value and
 // the result is true; on Cancel `number` is unchanged. An empty field cannot be read: OK
 // then says so and the dialog stays open.
-bool AskWholeNumber(QWidget* parent, Prompts& prompts, const QString& title,
-                    const QString& prompt, int maxChars, std::int32_t& number);
+bool AskWholeNumber(QWidget* parent, Prompts& prompts, const QString& title, const QString& prompt,
+                    int maxChars, std::int32_t& number);
 
 class TGetIntDlg : public QDialog {
     Q_OBJECT

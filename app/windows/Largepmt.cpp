@@ -20,10 +20,14 @@ QString GridText(double value) {
 
 }  // namespace
 
-QString TLargePayment::AprText(double apr) { return " " + GridText(apr) + "%"; }
+QString TLargePayment::AprText(double apr) {
+    return " " + GridText(apr) + "%";
+}
 
 // The dollar sign is part of this dialog's fixed texts, whatever the currency preference.
-QString TLargePayment::MoneyText(double amount) { return "$" + GridText(amount); }
+QString TLargePayment::MoneyText(double amount) {
+    return "$" + GridText(amount);
+}
 
 TLargePayment::TLargePayment(const LargePaymentFigures& figures, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

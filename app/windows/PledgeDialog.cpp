@@ -11,14 +11,17 @@ namespace ketro {
 
 namespace {
 
-QString ToQt(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
+QString ToQt(const std::string& bytes) {
+    return QString::fromStdString(Win1252ToUtf8(bytes));
+}
 
 }  // namespace
 
 std::int32_t AskPledgeAmount(QWidget* parent, Prompts& prompts, std::int32_t amount) {
     for (;;) {
         QString text = QString::number(amount);
-        if (!prompts.InputText(parent, kPledgeBoxTitle, kPledgeBoxPrompt, text)) return amount;
+        if (!prompts.InputText(parent, kPledgeBoxTitle, kPledgeBoxPrompt, text))
+            return amount;
         const PledgeEntry entry =
             ReadPledgeEntry(Utf8ToWin1252(text.toStdString()), CurrencySymbol());
         if (entry.kind != PledgeEntry::Kind::Accepted) {

@@ -20,15 +20,19 @@ constexpr double kLowestRate = 0.01;
 constexpr double kHighestRate = 99.99;
 
 // As the preference file holds it.
-double InRealPrecision(double value) { return Real48ToDouble(DoubleToReal48(value)); }
+double InRealPrecision(double value) {
+    return Real48ToDouble(DoubleToReal48(value));
+}
 
 // A plain decimal number ("7.9", "12.346", "-1", "1e1"), blanks around it allowed.
 std::optional<double> ReadNumber(const QString& text) {
     const std::string s = text.trimmed().toStdString();
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     const char* first = s.data();
     const char* last = first + s.size();
-    if (*first == '+') ++first;
+    if (*first == '+')
+        ++first;
     double value = 0;
     const auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
@@ -41,7 +45,8 @@ std::optional<double> ReadNumber(const QString& text) {
 
 std::optional<double> ReadInterestRate(const QString& text) {
     const std::optional<double> value = ReadNumber(text);
-    if (!value) return std::nullopt;
+    if (!value)
+        return std::nullopt;
     // Both sides in the file's precision, so that 0.01 and 99.99 themselves are accepted.
     const double rate = InRealPrecision(*value);
     if (rate < InRealPrecision(kLowestRate) || rate > InRealPrecision(kHighestRate)) {
@@ -134,8 +139,8 @@ bool TSetInterest::ConfirmOk() {
     const Status saved = SavePreferences(programFolder_, preferences_);
     if (!saved) {
         // The new rate stays in use for this run; the user learns that it was not kept.
-        prompts_.Message(this, "Error", QString::fromStdString(saved.message()),
-                         PromptIcon::Error, kButtonOk);
+        prompts_.Message(this, "Error", QString::fromStdString(saved.message()), PromptIcon::Error,
+                         kButtonOk);
     }
     accept();
     return true;
@@ -146,6 +151,8 @@ bool TSetInterest::Execute() {
     return exec() == QDialog::Accepted;
 }
 
-bool EditInterestRate(TSetInterest& dialog) { return dialog.Execute(); }
+bool EditInterestRate(TSetInterest& dialog) {
+    return dialog.Execute();
+}
 
 }  // namespace ketro

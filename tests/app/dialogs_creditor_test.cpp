@@ -43,7 +43,8 @@ public:
 QStringList BoxTitles(const ScriptedPrompts& prompts) {
     QStringList titles;
     for (const auto& r : prompts.records) {
-        if (r.kind != ScriptedPrompts::Record::kBeep) titles << r.title;
+        if (r.kind != ScriptedPrompts::Record::kBeep)
+            titles << r.title;
     }
     return titles;
 }
@@ -70,11 +71,17 @@ private:
     // Focuses a field as a user does, by clicking its caption (which selects its text).
     void Enter(QLineEdit* edit, const QString& keys) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->buddy() == edit) QTest::mouseClick(label, Qt::LeftButton);
+            if (label->buddy() == edit)
+                QTest::mouseClick(label, Qt::LeftButton);
         }
-        QVERIFY2(edit->hasFocus(), qPrintable(QString("focus on %1, active %2").arg(
-            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none",
-            QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none")));
+        QVERIFY2(
+            edit->hasFocus(),
+            qPrintable(
+                QString("focus on %1, active %2")
+                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : "none",
+                         QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                      : "none")));
         QTest::keyClicks(edit, keys);
     }
     void Fill(bool loan, const QString& name, const QString& apr, const QString& balance,
@@ -83,9 +90,9 @@ private:
         Enter(Apr(), apr);
         Enter(Balance(), balance);
         Enter(Payment(), payment);
-        QTest::mouseClick(dialog->findChild<QRadioButton*>(loan ? "rbLoanMortgage"
-                                                                : "rbCreditCard"),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QRadioButton*>(loan ? "rbLoanMortgage" : "rbCreditCard"),
+            Qt::LeftButton);
     }
     // OK as a user presses it (leaving the focused field first).
     void PressOk() { QTest::mouseClick(Button("btnOK"), Qt::LeftButton); }
@@ -126,8 +133,8 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel*>("lblTitle")->text(),
                  QString("Add Creditor Information"));
         QVERIFY(Name()->hasFocus());
-        const QStringList captions = {"Creditor Name", "Annual Percentage Rate",
-                                      "Current Balance", "Monthly Payment"};
+        const QStringList captions = {"Creditor Name", "Annual Percentage Rate", "Current Balance",
+                                      "Monthly Payment"};
         const QStringList hints = {"Enter the creditor name", "Enter the annual percentage rate",
                                    "Enter the balance owed", "Enter the amount due"};
         const QList<QLineEdit*> edits = {Name(), Apr(), Balance(), Payment()};
@@ -135,7 +142,8 @@ private slots:
             QCOMPARE(edits[i]->toolTip(), hints[i]);
             QLabel* caption = nullptr;
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
-                if (label->buddy() == edits[i]) caption = label;
+                if (label->buddy() == edits[i])
+                    caption = label;
             }
             QVERIFY(caption);
             QCOMPARE(caption->text(), captions[i]);
@@ -155,8 +163,8 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, QStringList({"editCreditorName", "editAPR", "editBalance",
-                                       "editPayment", "rbCreditCard", "editCreditorName"}));
+        QCOMPARE(visited, QStringList({"editCreditorName", "editAPR", "editBalance", "editPayment",
+                                       "rbCreditCard", "editCreditorName"}));
     }
 
     void editModeShowsTheEntry() {
@@ -190,22 +198,42 @@ private slots:
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QString>("afterLeaving");
-        QTest::newRow("APR third digit") << "editAPR" << "150" << "15" << 1 << "15.00";
-        QTest::newRow("APR with point") << "editAPR" << "5.125" << "5.125" << 0 << "5.12";
-        QTest::newRow("APR 99.99") << "editAPR" << "99.99" << "99.99" << 0 << "99.99";
-        QTest::newRow("APR sixth char") << "editAPR" << "12.345" << "12.34" << 0 << "12.34";
-        QTest::newRow("APR tie to even upwards") << "editAPR" << "0.375" << "0.375" << 0 << "0.38";
-        QTest::newRow("APR letters") << "editAPR" << "1x8%" << "18" << 2 << "18.00";
-        QTest::newRow("balance second point") << "editBalance" << "1.2.3" << "1.23" << 1
-                                              << "1.23";
-        QTest::newRow("balance letters and sign") << "editBalance" << "-12a,50" << "1250" << 3
-                                                  << "1250.00";
-        QTest::newRow("balance half cent to even") << "editBalance" << "2.125" << "2.125" << 0
-                                                   << "2.12";
-        QTest::newRow("balance tiny") << "editBalance" << "0.004" << "0.004" << 0 << "0.00";
-        QTest::newRow("payment large") << "editPayment" << "21474836.48" << "21474836.48" << 0
-                                       << "21474836.48";
-        QTest::newRow("payment blank key") << "editPayment" << "1 5" << "15" << 1 << "15.00";
+        QTest::newRow("APR third digit") << "editAPR"
+                                         << "150"
+                                         << "15" << 1 << "15.00";
+        QTest::newRow("APR with point") << "editAPR"
+                                        << "5.125"
+                                        << "5.125" << 0 << "5.12";
+        QTest::newRow("APR 99.99") << "editAPR"
+                                   << "99.99"
+                                   << "99.99" << 0 << "99.99";
+        QTest::newRow("APR sixth char") << "editAPR"
+                                        << "12.345"
+                                        << "12.34" << 0 << "12.34";
+        QTest::newRow("APR tie to even upwards") << "editAPR"
+                                                 << "0.375"
+                                                 << "0.375" << 0 << "0.38";
+        QTest::newRow("APR letters") << "editAPR"
+                                     << "1x8%"
+                                     << "18" << 2 << "18.00";
+        QTest::newRow("balance second point") << "editBalance"
+                                              << "1.2.3"
+                                              << "1.23" << 1 << "1.23";
+        QTest::newRow("balance letters and sign") << "editBalance"
+                                                  << "-12a,50"
+                                                  << "1250" << 3 << "1250.00";
+        QTest::newRow("balance half cent to even") << "editBalance"
+                                                   << "2.125"
+                                                   << "2.125" << 0 << "2.12";
+        QTest::newRow("balance tiny") << "editBalance"
+                                      << "0.004"
+                                      << "0.004" << 0 << "0.00";
+        QTest::newRow("payment large") << "editPayment"
+                                       << "21474836.48"
+                                       << "21474836.48" << 0 << "21474836.48";
+        QTest::newRow("payment blank key") << "editPayment"
+                                           << "1 5"
+                                           << "15" << 1 << "15.00";
     }
     void numberKeys() {
         QFETCH(QString, field);
@@ -286,9 +314,9 @@ private slots:
         QTest::addColumn<QString>("apr");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("payment");
-        QTest::addColumn<QStringList>("inputs");      // answers to input boxes
-        QTest::addColumn<int>("largeAnswer");         // -1: no large payment question expected
-        QTest::addColumn<QStringList>("boxTitles");   // input boxes and messages, in order
+        QTest::addColumn<QStringList>("inputs");     // answers to input boxes
+        QTest::addColumn<int>("largeAnswer");        // -1: no large payment question expected
+        QTest::addColumn<QStringList>("boxTitles");  // input boxes and messages, in order
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QStringList>("fieldsAfter");  // name, APR, balance, payment
@@ -297,63 +325,95 @@ private slots:
         const QString balanceTitle = "The Balance must be greater than $0.00.";
         const QString paymentTitle = "The Payment must be greater than $0.00.";
         QTest::newRow("empty name comes first")
-            << false << "" << "" << "" << "" << QStringList{"  Visa Platinum Card "} << -1
-            << QStringList{nameTitle} << false << "editCreditorName"
-            << QStringList{"Visa Plati", "0.00", "0.00", "0.00"};
+            << false << ""
+            << ""
+            << ""
+            << "" << QStringList{"  Visa Platinum Card "} << -1 << QStringList{nameTitle} << false
+            << "editCreditorName" << QStringList{"Visa Plati", "0.00", "0.00", "0.00"};
         QTest::newRow("name box cancelled")
-            << false << "" << "18" << "100" << "20" << QStringList{} << -1
-            << QStringList{nameTitle} << false << "editCreditorName"
+            << false << ""
+            << "18"
+            << "100"
+            << "20" << QStringList{} << -1 << QStringList{nameTitle} << false << "editCreditorName"
             << QStringList{"", "18.00", "100.00", "20.00"};
         QTest::newRow("zero balance")
-            << false << "Visa" << "18" << "0.004" << "20" << QStringList{"1,234.567"} << -1
-            << QStringList{balanceTitle} << false << "editBalance"
-            << QStringList{"Visa", "18.00", "1234.57", "20.00"};
+            << false << "Visa"
+            << "18"
+            << "0.004"
+            << "20" << QStringList{"1,234.567"} << -1 << QStringList{balanceTitle} << false
+            << "editBalance" << QStringList{"Visa", "18.00", "1234.57", "20.00"};
         QTest::newRow("zero payment")
-            << false << "Visa" << "18" << "300" << "" << QStringList{"25"} << -1
-            << QStringList{paymentTitle} << false << "editPayment"
+            << false << "Visa"
+            << "18"
+            << "300"
+            << "" << QStringList{"25"} << -1 << QStringList{paymentTitle} << false << "editPayment"
             << QStringList{"Visa", "18.00", "300.00", "25.00"};
         QTest::newRow("negative answer reads as zero")
-            << false << "Visa" << "18" << "300" << "0" << QStringList{"-25"} << -1
-            << QStringList{paymentTitle} << false << "editPayment"
-            << QStringList{"Visa", "18.00", "300.00", "0.00"};
+            << false << "Visa"
+            << "18"
+            << "300"
+            << "0" << QStringList{"-25"} << -1 << QStringList{paymentTitle} << false
+            << "editPayment" << QStringList{"Visa", "18.00", "300.00", "0.00"};
         QTest::newRow("card minimum 4321 at 18")
-            << false << "Visa" << "18" << "4321" << "60" << QStringList{} << -1
-            << QStringList{"Error"} << false << "editPayment"
+            << false << "Visa"
+            << "18"
+            << "4321"
+            << "60" << QStringList{} << -1 << QStringList{"Error"} << false << "editPayment"
             << QStringList{"Visa", "18.00", "4321.00", "70.00"};
         QTest::newRow("loan minimum 98765 at 6")
-            << true << "Mortgage" << "6" << "98765" << "490" << QStringList{} << -1
-            << QStringList{"Error"} << false << "editPayment"
+            << true << "Mortgage"
+            << "6"
+            << "98765"
+            << "490" << QStringList{} << -1 << QStringList{"Error"} << false << "editPayment"
             << QStringList{"Mortgage", "6.00", "98765.00", "498.00"};
         QTest::newRow("card at 0 below 15")
-            << false << "Store" << "0" << "300" << "14.99" << QStringList{} << -1
-            << QStringList{"Error"} << false << "editPayment"
+            << false << "Store"
+            << "0"
+            << "300"
+            << "14.99" << QStringList{} << -1 << QStringList{"Error"} << false << "editPayment"
             << QStringList{"Store", "0.00", "300.00", "15.00"};
         QTest::newRow("card at 0 with 15.50")
-            << false << "Store" << "0" << "300" << "15.50" << QStringList{} << -1
-            << QStringList{} << true << "" << QStringList{"Store", "0.00", "300.00", "15.50"};
+            << false << "Store"
+            << "0"
+            << "300"
+            << "15.50" << QStringList{} << -1 << QStringList{} << true << ""
+            << QStringList{"Store", "0.00", "300.00", "15.50"};
         QTest::newRow("loan at 0 needs 15")
-            << true << "Car" << "" << "1000" << "14" << QStringList{} << -1
-            << QStringList{"Error"} << false << "editPayment"
+            << true << "Car"
+            << ""
+            << "1000"
+            << "14" << QStringList{} << -1 << QStringList{"Error"} << false << "editPayment"
             << QStringList{"Car", "0.00", "1000.00", "15.00"};
         QTest::newRow("large payment correct")
-            << false << "Visa" << "0" << "500" << "600" << QStringList{}
-            << int(LargePaymentChoice::Correct) << QStringList{} << true << ""
-            << QStringList{"Visa", "0.00", "500.00", "600.00"};
+            << false << "Visa"
+            << "0"
+            << "500"
+            << "600" << QStringList{} << int(LargePaymentChoice::Correct) << QStringList{} << true
+            << "" << QStringList{"Visa", "0.00", "500.00", "600.00"};
         QTest::newRow("large payment change balance")
-            << false << "Visa" << "0" << "500" << "600" << QStringList{}
-            << int(LargePaymentChoice::ChangeBalance) << QStringList{} << false << "editBalance"
-            << QStringList{"Visa", "0.00", "500.00", "600.00"};
+            << false << "Visa"
+            << "0"
+            << "500"
+            << "600" << QStringList{} << int(LargePaymentChoice::ChangeBalance) << QStringList{}
+            << false << "editBalance" << QStringList{"Visa", "0.00", "500.00", "600.00"};
         QTest::newRow("large payment change payment")
-            << false << "Visa" << "0" << "500" << "600" << QStringList{}
-            << int(LargePaymentChoice::ChangePayment) << QStringList{} << false << "editPayment"
-            << QStringList{"Visa", "0.00", "500.00", "600.00"};
+            << false << "Visa"
+            << "0"
+            << "500"
+            << "600" << QStringList{} << int(LargePaymentChoice::ChangePayment) << QStringList{}
+            << false << "editPayment" << QStringList{"Visa", "0.00", "500.00", "600.00"};
         QTest::newRow("large payment correct then minimum")
-            << false << "Visa" << "18" << "10" << "10.50" << QStringList{}
-            << int(LargePaymentChoice::Correct) << QStringList{"Error"} << false << "editPayment"
-            << QStringList{"Visa", "18.00", "10.00", "15.00"};
+            << false << "Visa"
+            << "18"
+            << "10"
+            << "10.50" << QStringList{} << int(LargePaymentChoice::Correct) << QStringList{"Error"}
+            << false << "editPayment" << QStringList{"Visa", "18.00", "10.00", "15.00"};
         QTest::newRow("payment equal to balance is not large")
-            << true << "Loan" << "5" << "800" << "800" << QStringList{} << -1 << QStringList{}
-            << true << "" << QStringList{"Loan", "5.00", "800.00", "800.00"};
+            << true << "Loan"
+            << "5"
+            << "800"
+            << "800" << QStringList{} << -1 << QStringList{} << true << ""
+            << QStringList{"Loan", "5.00", "800.00", "800.00"};
     }
     void okChecks() {
         QFETCH(bool, loan);
@@ -369,7 +429,8 @@ private slots:
         QFETCH(QStringList, fieldsAfter);
 
         for (const QString& input : inputs) prompts.inputs.push_back(input);
-        if (largeAnswer >= 0) largeAnswers << LargePaymentChoice(largeAnswer);
+        if (largeAnswer >= 0)
+            largeAnswers << LargePaymentChoice(largeAnswer);
         Fill(loan, name, apr, balance, payment);
         prompts.Clear();
         PressOk();
@@ -378,9 +439,9 @@ private slots:
         QCOMPARE(askedLarge.size(), largeAnswer >= 0 ? 1 : 0);
         QCOMPARE(dialog->result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog->isVisible(), !accepted);
-        if (!accepted) QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-        QCOMPARE(QStringList({Name()->text(), Apr()->text(), Balance()->text(),
-                              Payment()->text()}),
+        if (!accepted)
+            QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(QStringList({Name()->text(), Apr()->text(), Balance()->text(), Payment()->text()}),
                  fieldsAfter);
         // A beep before each box; the buttons are off while it is open and on again after.
         QCOMPARE(prompts.BeepCount(), boxTitles.size());
@@ -400,11 +461,11 @@ private slots:
         PressOk();  // too low
         QCOMPARE(prompts.records.size(), size_t(8));
         const QStringList prompts_ = {"Please enter a Creditor Name.",
-                                      "Please enter a new balance.",
-                                      "Please enter a new Payment."};
+                                      "Please enter a new balance.", "Please enter a new Payment."};
         int input = 0;
         for (const auto& r : prompts.records) {
-            if (r.kind == ScriptedPrompts::Record::kInput) QCOMPARE(r.text, prompts_[input++]);
+            if (r.kind == ScriptedPrompts::Record::kInput)
+                QCOMPARE(r.text, prompts_[input++]);
         }
         const auto& message = prompts.records.back();
         QCOMPARE(message.kind, ScriptedPrompts::Record::kMessage);
@@ -522,14 +583,16 @@ private slots:
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QString("CreditorInfo"));
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "HelpWindow") w->close();
+            if (w->objectName() == "HelpWindow")
+                w->close();
         }
     }
 
 private:
     bool dialog_test_unnamed() {
         const QStringList unnamed = dialogs_test::UnnamedInputs(dialog.get());
-        if (!unnamed.isEmpty()) qWarning() << "unnamed inputs:" << unnamed;
+        if (!unnamed.isEmpty())
+            qWarning() << "unnamed inputs:" << unnamed;
         return unnamed.isEmpty();
     }
 };
@@ -547,11 +610,15 @@ private slots:
         QTest::addColumn<QString>("aprText");
         QTest::addColumn<QString>("balanceText");
         QTest::addColumn<QString>("paymentText");
-        QTest::newRow("small") << 18.0 << 500.0 << 600.0 << " 18.00%" << "$500.00" << "$600.00";
-        QTest::newRow("grouped") << 5.125 << 1234.5 << 1234567.891 << " 5.13%" << "$1,234.50"
+        QTest::newRow("small") << 18.0 << 500.0 << 600.0 << " 18.00%"
+                               << "$500.00"
+                               << "$600.00";
+        QTest::newRow("grouped") << 5.125 << 1234.5 << 1234567.891 << " 5.13%"
+                                 << "$1,234.50"
                                  << "$1,234,567.89";
-        QTest::newRow("ten million has no commas")
-            << 0.0 << 9.99 << 12345678.9 << " 0.00%" << "$9.99" << "$12345678.90";
+        QTest::newRow("ten million has no commas") << 0.0 << 9.99 << 12345678.9 << " 0.00%"
+                                                   << "$9.99"
+                                                   << "$12345678.90";
     }
     void showsTheFiguresAndTexts() {
         QFETCH(double, apr);
@@ -582,13 +649,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("choice");
-        QTest::newRow("correct") << "btnCorrect" << "This is Correct"
-                                 << int(LargePaymentChoice::Correct);
-        QTest::newRow("balance") << "btnChangeBalance" << "Change Balance"
-                                 << int(LargePaymentChoice::ChangeBalance);
-        QTest::newRow("payment") << "btnChangePayment" << "Change Payment"
-                                 << int(LargePaymentChoice::ChangePayment);
-        QTest::newRow("escape") << "" << "" << int(LargePaymentChoice::ChangePayment);
+        QTest::newRow("correct") << "btnCorrect"
+                                 << "This is Correct" << int(LargePaymentChoice::Correct);
+        QTest::newRow("balance") << "btnChangeBalance"
+                                 << "Change Balance" << int(LargePaymentChoice::ChangeBalance);
+        QTest::newRow("payment") << "btnChangePayment"
+                                 << "Change Payment" << int(LargePaymentChoice::ChangePayment);
+        QTest::newRow("escape") << ""
+                                << "" << int(LargePaymentChoice::ChangePayment);
     }
     void buttonsGiveTheirChoice() {
         QFETCH(QString, button);
@@ -604,8 +672,7 @@ private slots:
             QCOMPARE(pushed->text(), caption);
             QTest::mouseClick(pushed, Qt::LeftButton);
         });
-        const LargePaymentChoice got =
-            TLargePayment::Ask(prompts, {"Visa", 18, 500, 600}, nullptr);
+        const LargePaymentChoice got = TLargePayment::Ask(prompts, {"Visa", 18, 500, 600}, nullptr);
         QVERIFY(*answered);
         QCOMPARE(int(got), choice);
         QCOMPARE(prompts.BeepCount(), 2);

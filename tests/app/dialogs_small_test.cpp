@@ -89,8 +89,8 @@ private slots:
         ClientInfo client = before;
         bool changed = changedBefore;
         ApplyClientFields(fields.texts, client, changed);
-        QVERIFY2(client == after, qPrintable("got " + Describe(client) + "; expected " +
-                                             Describe(after)));
+        QVERIFY2(client == after,
+                 qPrintable("got " + Describe(client) + "; expected " + Describe(after)));
         QCOMPARE(changed, changedAfter);
     }
 
@@ -113,15 +113,15 @@ private slots:
         for (int i = 0; i < 9; ++i) {
             order << w->objectName();
             for (QLabel* label : dialog.findChildren<QLabel*>()) {
-                if (label->buddy() == w) captions << label->text();
+                if (label->buddy() == w)
+                    captions << label->text();
             }
             do {
                 w = w->nextInFocusChain();
             } while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == title);
         }
         QCOMPARE(order, QStringList({"cboxTitle", "editFirstName", "editMI", "editLastName",
-                                     "editLine2", "editLine3", "editLine4", "btnOK",
-                                     "btnCancel"}));
+                                     "editLine2", "editLine3", "editLine4", "btnOK", "btnCancel"}));
         QCOMPARE(captions, QStringList({"Title", "First Name", "M.I.", "Last Name", "Line 2",
                                         "Line 3", "Line 4"}));
         for (const char* name : {"editFirstName", "editLine4"}) {
@@ -196,8 +196,7 @@ private slots:
         std::filesystem::remove(PreferencesFile());
         prompts = ScriptedPrompts();
         preferences = ProgramPreferences();
-        dialog = std::make_unique<TSetInterest>(prompts, preferences,
-                                                folder.path().toStdString());
+        dialog = std::make_unique<TSetInterest>(prompts, preferences, folder.path().toStdString());
         dialog->ShowStoredRate();
     }
     void cleanup() { dialog.reset(); }
@@ -230,7 +229,8 @@ private slots:
         QFETCH(double, rate);
         const std::optional<double> got = ReadInterestRate(text);
         QCOMPARE(got.has_value(), accepted);
-        if (accepted) QCOMPARE(*got, rate);
+        if (accepted)
+            QCOMPARE(*got, rate);
     }
 
     void layoutAndStoredRate() {
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(edit->selectedText(), QString("250"));
         QTest::keyClicks(edit, "12a-3.45");
         QCOMPARE(edit->text(), QString("1234"));  // the fifth digit does not fit
-        QCOMPARE(prompts.BeepCount(), 3);           // a, -, .
+        QCOMPARE(prompts.BeepCount(), 3);         // a, -, .
         QVERIFY(dialog.ConfirmOk());
         QCOMPARE(dialog.Number(), 1234);
     }
@@ -359,8 +359,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("ok") << "75" << int(Qt::Key_Return) << true << 75 << QStringList{};
-        QTest::newRow("leading zeros") << "007" << int(Qt::Key_Return) << true << 7
-                                       << QStringList{};
+        QTest::newRow("leading zeros")
+            << "007" << int(Qt::Key_Return) << true << 7 << QStringList{};
         QTest::newRow("escape") << "75" << int(Qt::Key_Escape) << false << 250 << QStringList{};
         QTest::newRow("empty") << "" << int(Qt::Key_Return) << false << 250
                                << QStringList{"Please enter a whole number."};
@@ -380,7 +380,8 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Backspace);  // the selected initial text goes
             QTest::keyClicks(edit, keys);
             QTest::keyClick(edit, Qt::Key(finishKey));
-            if (dialog->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+            if (dialog->isVisible())
+                QTest::keyClick(edit, Qt::Key_Escape);
         });
         QCOMPARE(AskWholeNumber(nullptr, prompts, "Plus Amount", "Amount", 10, value), accepted);
         QVERIFY(*answered);
@@ -417,9 +418,8 @@ private slots:
     }
 
     void showAboutCloses() {
-        auto closed = dialogs_test::WhenModal("TAboutBox", [](QWidget* box) {
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        auto closed = dialogs_test::WhenModal(
+            "TAboutBox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
         ShowAbout(nullptr);
         QVERIFY(*closed);
     }
@@ -442,8 +442,9 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<int>("boxes");
-        const QString large = " is a large amount.\n\nAre you sure you want to pledge this much "
-                              "extra money each and every month?";
+        const QString large =
+            " is a large amount.\n\nAre you sure you want to pledge this much "
+            "extra money each and every month?";
         QTest::newRow("250 needs no question")
             << 100 << QStringList{"250"} << QList<int>{} << '$' << 250 << QStringList{} << 0 << 1;
         QTest::newRow("250.01 confirmed gives 250")
@@ -451,9 +452,8 @@ private slots:
             << QStringList{"$250" + large} << 1 << 1;
         QTest::newRow("99.99 gives 99")
             << 0 << QStringList{"99.99"} << QList<int>{} << '$' << 99 << QStringList{} << 0 << 1;
-        QTest::newRow("cancel keeps")
-            << 120 << QStringList{QString()} << QList<int>{} << '$' << 120 << QStringList{} << 0
-            << 1;
+        QTest::newRow("cancel keeps") << 120 << QStringList{QString()} << QList<int>{} << '$' << 120
+                                      << QStringList{} << 0 << 1;
         QTest::newRow("no asks again, then cancel keeps")
             << 120 << QStringList{"5000", QString()} << QList<int>{kButtonNo} << '$' << 120
             << QStringList{"$5,000" + large} << 1 << 2;
@@ -466,8 +466,8 @@ private slots:
         QTest::newRow("the rand in the question")
             << 0 << QStringList{"300"} << QList<int>{kButtonYes} << 'R' << 300
             << QStringList{"R300" + large} << 1 << 1;
-        QTest::newRow("zero") << 50 << QStringList{"0"} << QList<int>{} << '$' << 0
-                              << QStringList{} << 0 << 1;
+        QTest::newRow("zero") << 50 << QStringList{"0"} << QList<int>{} << '$' << 0 << QStringList{}
+                              << 0 << 1;
     }
     void askPledgeAmount() {
         QFETCH(int, start);

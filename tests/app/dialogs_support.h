@@ -21,8 +21,7 @@ namespace dialogs_test {
 // widget is rejected so that the test fails instead of hanging. Returns a flag that tells
 // whether the answer ran.
 inline std::shared_ptr<bool> WhenModal(const QString& objectName,
-                                       std::function<void(QWidget*)> answer,
-                                       int timeoutMs = 5000) {
+                                       std::function<void(QWidget*)> answer, int timeoutMs = 5000) {
     auto answered = std::make_shared<bool>(false);
     auto* timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
@@ -36,8 +35,10 @@ inline std::shared_ptr<bool> WhenModal(const QString& objectName,
             *answered = true;
             // Keys and focus changes need the dialog to be the active window (the offscreen
             // platform does not activate a window shown again after being hidden).
-            if (QApplication::activeWindow() != modal) modal->activateWindow();
-            if (!QTest::qWaitForWindowActive(modal)) qWarning("modal dialog never active");
+            if (QApplication::activeWindow() != modal)
+                modal->activateWindow();
+            if (!QTest::qWaitForWindowActive(modal))
+                qWarning("modal dialog never active");
             answer(modal);
             return;
         }
@@ -46,7 +47,8 @@ inline std::shared_ptr<bool> WhenModal(const QString& objectName,
             timer->deleteLater();
             while (QWidget* open = QApplication::activeModalWidget()) {
                 open->close();
-                if (QApplication::activeModalWidget() == open) break;
+                if (QApplication::activeModalWidget() == open)
+                    break;
             }
         }
     });
@@ -59,14 +61,16 @@ inline std::shared_ptr<bool> WhenModal(const QString& objectName,
 inline QStringList UnnamedInputs(QWidget* window) {
     QList<QWidget*> inputs;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QComboBox*>(edit->parentWidget())) inputs << edit;
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            inputs << edit;
     }
     for (QComboBox* box : window->findChildren<QComboBox*>()) inputs << box;
     QStringList unnamed;
     for (QWidget* input : inputs) {
         bool named = !input->accessibleName().isEmpty();
         for (QLabel* label : window->findChildren<QLabel*>()) named |= label->buddy() == input;
-        if (!named) unnamed << input->objectName();
+        if (!named)
+            unnamed << input->objectName();
     }
     return unnamed;
 }
@@ -81,12 +85,15 @@ inline QtMessageHandler& PreviousMessageHandler() {
 inline void QuietOffscreenNotes() {
     PreviousMessageHandler() = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.contains("propagateSizeHints")) return;
+            if (message.contains("propagateSizeHints"))
+                return;
             if (QtMessageHandler previous = PreviousMessageHandler()) {
                 previous(type, context, message);
             }
         });
 }
-inline void RestoreMessages() { qInstallMessageHandler(PreviousMessageHandler()); }
+inline void RestoreMessages() {
+    qInstallMessageHandler(PreviousMessageHandler());
+}
 
 }  // namespace dialogs_test
