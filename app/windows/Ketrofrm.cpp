@@ -254,7 +254,7 @@ void TMainForm::BuildTopStrip(QWidget* strip) {
     addCaption({"Start &Month ", 10, 140}, cboxStartMonth);
     addCaption({"Payoff S&trategy ", 162, 192}, cboxStrategy);
     addCaption({"Pledge Mone&y ", 366, 116}, btnPledgeMoney);
-    addCaption({"Repayment P&lan ", 494, 126}, cboxRepaymentPlan);
+    addCaption({"&Repayment Plan ", 494, 126}, cboxRepaymentPlan);
 
     connect(cboxStartMonth, &QComboBox::activated, this, &TMainForm::StartMonthChosen);
     connect(cboxStartYear, &QComboBox::activated, this, &TMainForm::StartYearChosen);
@@ -325,10 +325,6 @@ void TMainForm::BuildMiddleArea(QWidget* area) {
     }
     connect(sgridCreditorInfo, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { RowChanged(row); });
-    connect(sgridCreditorInfo, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) {
-                if (row < plan_.list.count) EditCreditor();
-            });
 
     // The totals bar under the list.
     const int totalsTop = kGridTop + gridHeight + 6;
@@ -420,11 +416,11 @@ void TMainForm::BuildMiddleArea(QWidget* area) {
         {"pnlDebtAnalysis", kGridLeft,
          "Click this button to perform financial analysis and play \"what-if\" on each debt "
          "listed above.",
-         &btnDebtAnalysis, "btnDebtAnalysis", "Debt Ana&lysis"},
+         &btnDebtAnalysis, "btnDebtAnalysis", "Debt Analy&sis"},
         {"pnlDebtReduction", kGridLeft + boxWidth + 16,
          "Click this button to formulate a rapid debt repayment plan on the entire group of "
          "debts listed above.",
-         &btnDebtReduction, "btnDebtReduction", "Debt &Reduction"},
+         &btnDebtReduction, "btnDebtReduction", "Debt Redu&ction"},
     };
     for (const Box& b : boxes) {
         QFrame* box = MakePanel(content, b.name, QRect(b.left, boxTop, boxWidth, boxHeight));
