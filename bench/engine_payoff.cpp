@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
+#include "../tests/engine/payoff_fixtures.h"
 #include "CreateData.h"
 #include "PledgeStuff.h"
-#include "../tests/engine/payoff_fixtures.h"
 
 namespace ketro {
 namespace {
@@ -63,16 +63,15 @@ BENCHMARK(BM_PledgeSearch24)->Unit(benchmark::kMillisecond);
 
 // The writers, into a scratch data directory (each file is flushed to disk and renamed).
 struct WriterFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("ketro-bench-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ketro-bench-" + std::to_string(::getpid()));
     PayoffResults results;
     ClientInfo client;
     WriterFixture() {
         const Household& h = Plan30();
         results.summary = h.summary;
         results.normal = h.normal;
-        RunAccelerated(h.list, h.settings, 0, h.normal, h.summary, true, {},
-                       results.accelerated);
+        RunAccelerated(h.list, h.settings, 0, h.normal, h.summary, true, {}, results.accelerated);
         client.texts = {"Mr.", "John", "Q", "Public", "1 Main Street", "Springfield", ""};
     }
     ~WriterFixture() { std::filesystem::remove_all(folder); }
@@ -82,7 +81,8 @@ void BM_WriteSummaryFiles(benchmark::State& state) {
     WriterFixture f;
     for (auto _ : state) {
         Status st = WriteSummaryFiles(f.folder, Plan30().list, Plan30().settings, f.results, '$');
-        if (!st) state.SkipWithError(st.message().c_str());
+        if (!st)
+            state.SkipWithError(st.message().c_str());
     }
 }
 BENCHMARK(BM_WriteSummaryFiles)->Unit(benchmark::kMillisecond);
@@ -92,7 +92,8 @@ void BM_WriteMonthlyFiles(benchmark::State& state) {
     for (auto _ : state) {
         Status st = WriteMonthlyFiles(f.folder, Plan30().list, Plan30().settings,
                                       f.results.accelerated.run);
-        if (!st) state.SkipWithError(st.message().c_str());
+        if (!st)
+            state.SkipWithError(st.message().c_str());
     }
 }
 BENCHMARK(BM_WriteMonthlyFiles)->Unit(benchmark::kMillisecond);
@@ -101,7 +102,8 @@ void BM_WriteWealthFiles(benchmark::State& state) {
     WriterFixture f;
     for (auto _ : state) {
         Status st = WriteWealthFiles(f.folder, f.client, f.results, '$', 7.9);
-        if (!st) state.SkipWithError(st.message().c_str());
+        if (!st)
+            state.SkipWithError(st.message().c_str());
     }
 }
 BENCHMARK(BM_WriteWealthFiles)->Unit(benchmark::kMillisecond);
@@ -110,8 +112,8 @@ BENCHMARK(BM_WriteWealthFiles)->Unit(benchmark::kMillisecond);
 void BM_BuildMonthlyFiles(benchmark::State& state) {
     WriterFixture f;
     for (auto _ : state) {
-        MonthlyFiles files =
-            BuildMonthlyFiles(Plan30().list, Plan30().settings, f.results.accelerated.run.monthRecords);
+        MonthlyFiles files = BuildMonthlyFiles(Plan30().list, Plan30().settings,
+                                               f.results.accelerated.run.monthRecords);
         benchmark::DoNotOptimize(files);
     }
 }

@@ -37,23 +37,29 @@ struct Session {
 
 // Opens and sorts the plan; returns 0 or the exit status of the failure.
 int OpenSession(const std::string& path, Session& s) {
-    if (Status st = OpenPlan(s.plan, path); !st) return Fail(Win1252ToUtf8(st.message()));
+    if (Status st = OpenPlan(s.plan, path); !st)
+        return Fail(Win1252ToUtf8(st.message()));
     SortByStrategy(s.plan);
-    if (s.plan.list.count == 0) return Fail("the plan \"" + path + "\" has no debts");
+    if (s.plan.list.count == 0)
+        return Fail("the plan \"" + path + "\" has no debts");
     double balance = 0;
     for (int i = 0; i < s.plan.list.count; ++i) balance += s.plan.list.entries[i].balance;
-    if (!(balance > 0)) return Fail("the plan \"" + path + "\" has no balance to pay off");
+    if (!(balance > 0))
+        return Fail("the plan \"" + path + "\" has no balance to pay off");
     s.normal = RunNormal(s.plan.list, s.plan.settings);
     return 0;
 }
 
 // The one plan argument after the options were taken out.
 int TakePlanPath(const Args& rest, std::string& path) {
-    if (rest.empty()) return Usage("missing PLAN.KPF");
+    if (rest.empty())
+        return Usage("missing PLAN.KPF");
     for (const std::string& a : rest) {
-        if (a.size() > 1 && a[0] == '-') return Usage("unknown option '" + a + "'");
+        if (a.size() > 1 && a[0] == '-')
+            return Usage("unknown option '" + a + "'");
     }
-    if (rest.size() > 1) return Usage("unexpected argument '" + rest[1] + "'");
+    if (rest.size() > 1)
+        return Usage("unexpected argument '" + rest[1] + "'");
     path = rest[0];
     return 0;
 }
@@ -74,7 +80,8 @@ std::string Money(std::int64_t v, char currency = '$') {
 
 void PrintRow(const std::string& label, const std::string& value) {
     std::string padded = "  " + label + ":";
-    if (padded.size() < 20) padded.resize(20, ' ');
+    if (padded.size() < 20)
+        padded.resize(20, ' ');
     std::cout << padded << value << "\n";
 }
 
@@ -100,7 +107,8 @@ void PrintNormal(const Session& s) {
                                   std::to_string(n.monthsRequired % 12) + " Mo");
     PrintRow("Total Interest", Money(n.totalInterest));
     PrintRow("Total Money", Money(n.totalPaid));
-    if (!n.paidOff) std::cout << "  " << NotPaidOffText() << "\n";
+    if (!n.paidOff)
+        std::cout << "  " << NotPaidOffText() << "\n";
 }
 
 void PrintAccelerated(const Session& s, const AcceleratedResult& a) {
@@ -111,9 +119,10 @@ void PrintAccelerated(const Session& s, const AcceleratedResult& a) {
     PrintRow("Total Interest", Money(a.run.totalInterest));
     PrintRow("Total Money", Money(a.run.totalPaid));
     PrintRow("Money Saved *", Money(c.moneySaved));
-    PrintRow("Time Saved *", std::to_string(c.yearsSaved) + " Yr " +
-                                 std::to_string(c.monthsSaved) + " Mo");
-    if (!a.run.paidOff) std::cout << "  " << NotPaidOffText() << "\n";
+    PrintRow("Time Saved *",
+             std::to_string(c.yearsSaved) + " Yr " + std::to_string(c.monthsSaved) + " Mo");
+    if (!a.run.paidOff)
+        std::cout << "  " << NotPaidOffText() << "\n";
     std::cout << "\nTime saved:        \"" << TimeSavedShort(c.yearsSaved, c.monthsSaved)
               << "\", \"" << TimeSavedLong(c.yearsSaved, c.monthsSaved) << "\"\n";
     std::cout << "Saving per month:  " << Money(c.savingPerMonth) << "\n";
@@ -125,10 +134,14 @@ DebtSummary SummaryWithPledge(const Session& s, double pledge) {
 }
 
 bool ReadCurrency(const std::string& text, char& currency) {
-    if (text == "$") currency = kDollar;
-    else if (text == "\xC2\xA3" || text == "\xA3") currency = kPound;
-    else if (text == "R") currency = kRand;
-    else return false;
+    if (text == "$")
+        currency = kDollar;
+    else if (text == "\xC2\xA3" || text == "\xA3")
+        currency = kPound;
+    else if (text == "R")
+        currency = kRand;
+    else
+        return false;
     return true;
 }
 
@@ -140,14 +153,18 @@ int CmdRun(const Args& input) {
     bool missing = false;
     std::string pledgeText;
     const bool pledgeGiven = TakeOption(args, "--pledge", pledgeText, missing);
-    if (missing) return Usage("--pledge needs an amount");
+    if (missing)
+        return Usage("--pledge needs an amount");
     std::string path;
-    if (int rc = TakePlanPath(args, path)) return rc;
+    if (int rc = TakePlanPath(args, path))
+        return rc;
     double pledgeArg = 0;
     if (pledgeGiven) {
-        if (int rc = ParsePledge(pledgeText, pledgeArg)) return rc;
+        if (int rc = ParsePledge(pledgeText, pledgeArg))
+            return rc;
     }
-    if (int rc = OpenSession(path, s)) return rc;
+    if (int rc = OpenSession(path, s))
+        return rc;
     const double pledge = pledgeGiven ? pledgeArg : s.plan.settings.pledge;
     const DebtSummary summary = SummaryWithPledge(s, pledge);
     const AcceleratedResult accel =
@@ -163,16 +180,22 @@ int CmdData(const Args& input) {
     std::string outText, pledgeText, currencyText, rateText;
     bool missing = false;
     const bool outGiven = TakeOption(args, "--out", outText, missing);
-    if (missing) return Usage("--out needs a folder");
+    if (missing)
+        return Usage("--out needs a folder");
     const bool pledgeGiven = TakeOption(args, "--pledge", pledgeText, missing);
-    if (missing) return Usage("--pledge needs an amount");
+    if (missing)
+        return Usage("--pledge needs an amount");
     const bool currencyGiven = TakeOption(args, "--currency", currencyText, missing);
-    if (missing) return Usage("--currency needs '$', '\xC2\xA3' or 'R'");
+    if (missing)
+        return Usage("--currency needs '$', '\xC2\xA3' or 'R'");
     const bool rateGiven = TakeOption(args, "--rate", rateText, missing);
-    if (missing) return Usage("--rate needs a rate in percent");
+    if (missing)
+        return Usage("--rate needs a rate in percent");
     std::string path;
-    if (int rc = TakePlanPath(args, path)) return rc;
-    if (!outGiven) return Usage("data needs --out DIR");
+    if (int rc = TakePlanPath(args, path))
+        return rc;
+    if (!outGiven)
+        return Usage("data needs --out DIR");
 
     char currency = kDollar;
     if (currencyGiven && !ReadCurrency(currencyText, currency)) {
@@ -189,11 +212,13 @@ int CmdData(const Args& input) {
     rate = Real48ToDouble(DoubleToReal48(rate));
     double pledgeArg = 0;
     if (pledgeGiven) {
-        if (int rc = ParsePledge(pledgeText, pledgeArg)) return rc;
+        if (int rc = ParsePledge(pledgeText, pledgeArg))
+            return rc;
     }
 
     Session s;
-    if (int rc = OpenSession(path, s)) return rc;
+    if (int rc = OpenSession(path, s))
+        return rc;
     const double pledge = pledgeGiven ? pledgeArg : s.plan.settings.pledge;
 
     PayoffResults results;
@@ -214,14 +239,18 @@ int CmdData(const Args& input) {
                     (ec ? ": " + ec.message() : std::string()));
     }
     const ClientInfo& client = s.plan.client;
-    Status st = WriteTextLines(dir / kClientFileName,
-                               {ClientNameLine(client), client.texts[kLine2],
-                                client.texts[kLine3], client.texts[kLine4]});
-    if (st) st = WriteSummaryFilesIn(dir, s.plan.list, s.plan.settings, results, currency);
-    if (st) st = WriteMonthlyFilesIn(dir, s.plan.list, s.plan.settings, results.accelerated.run);
-    if (st) st = WriteWealthFilesIn(dir, client, results, currency, rate);
-    if (!st) return Fail(Win1252ToUtf8(st.message()));
-    if (!s.normal.paidOff) std::cerr << "ketro: note: normal run: " << NotPaidOffText() << "\n";
+    Status st = WriteTextLines(dir / kClientFileName, {ClientNameLine(client), client.texts[kLine2],
+                                                       client.texts[kLine3], client.texts[kLine4]});
+    if (st)
+        st = WriteSummaryFilesIn(dir, s.plan.list, s.plan.settings, results, currency);
+    if (st)
+        st = WriteMonthlyFilesIn(dir, s.plan.list, s.plan.settings, results.accelerated.run);
+    if (st)
+        st = WriteWealthFilesIn(dir, client, results, currency, rate);
+    if (!st)
+        return Fail(Win1252ToUtf8(st.message()));
+    if (!s.normal.paidOff)
+        std::cerr << "ketro: note: normal run: " << NotPaidOffText() << "\n";
     std::cout << "Wrote client.dat, the summary files, the 27 monthly files, wealth.dat and "
                  "taglist.dat into "
               << outText << "\n";
@@ -233,15 +262,20 @@ int CmdTarget(const Args& input) {
     std::string monthsText;
     bool missing = false;
     const bool monthsGiven = TakeOption(args, "--months", monthsText, missing);
-    if (missing) return Usage("--months needs a number of months");
+    if (missing)
+        return Usage("--months needs a number of months");
     std::string path;
-    if (int rc = TakePlanPath(args, path)) return rc;
-    if (!monthsGiven) return Usage("target needs --months N");
+    if (int rc = TakePlanPath(args, path))
+        return rc;
+    if (!monthsGiven)
+        return Usage("target needs --months N");
     long long months = 0;
-    if (!ReadInt(monthsText, months)) return Usage("--months must be a whole number");
+    if (!ReadInt(monthsText, months))
+        return Usage("--months must be a whole number");
 
     Session s;
-    if (int rc = OpenSession(path, s)) return rc;
+    if (int rc = OpenSession(path, s))
+        return rc;
     const DebtSummary summary = SummaryWithPledge(s, s.plan.settings.pledge);
     AcceleratedResult result;
     RunAccelerated(s.plan.list, s.plan.settings, 0, s.normal, summary, true, {}, result);

@@ -21,7 +21,8 @@ constexpr const char* kMonthFilePrefixes[12] = {"JAN", "FEB", "MAR", "APR", "MAY
 
 // The readers parse these values as 32-bit integers.
 std::int32_t Clamp32(long double v) {
-    if (std::isnan(v)) return 0;
+    if (std::isnan(v))
+        return 0;
     if (v >= std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
@@ -36,13 +37,15 @@ std::int32_t Clamp32(long double v) {
 std::string OneLine(const std::string& text) {
     std::string line = text;
     for (char& c : line) {
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n')
+            c = ' ';
     }
     return line;
 }
 
 int DebtCount(const CreditorList& list) {
-    if (list.count < 0) return 0;
+    if (list.count < 0)
+        return 0;
     return list.count > kMaxEntries ? kMaxEntries : list.count;
 }
 
@@ -60,17 +63,23 @@ Status MakeDirectory(const fs::path& folder) {
 
 std::string TimeSavedShort(int years, int months) {
     std::string text;
-    if (years == 1) text = "1 Yr";
-    else if (years != 0) text = std::to_string(years) + " Yrs";
-    if (months == 1) text += " 1 Mo";
-    else if (months != 0) text += " " + std::to_string(months) + " Mos";
+    if (years == 1)
+        text = "1 Yr";
+    else if (years != 0)
+        text = std::to_string(years) + " Yrs";
+    if (months == 1)
+        text += " 1 Mo";
+    else if (months != 0)
+        text += " " + std::to_string(months) + " Mos";
     return text;
 }
 
 std::string TimeSavedLong(int years, int months) {
     std::string text;
-    if (years == 1) text = "1 year";
-    else if (years != 0) text = std::to_string(years) + " years";
+    if (years == 1)
+        text = "1 year";
+    else if (years != 0)
+        text = std::to_string(years) + " years";
     if (months == 1) {
         text += text.empty() ? "1 month" : " and 1 month";
     } else if (months != 0) {
@@ -80,12 +89,12 @@ std::string TimeSavedLong(int years, int months) {
 }
 
 int WealthLineCount(int yearsSaved) {
-    if (yearsSaved < 10) return 10;
+    if (yearsSaved < 10)
+        return 10;
     return yearsSaved > 30 ? 30 : yearsSaved;
 }
 
-std::vector<std::int32_t> WealthValues(std::int64_t deposit, double ratePercent,
-                                       int yearsSaved) {
+std::vector<std::int32_t> WealthValues(std::int64_t deposit, double ratePercent, int yearsSaved) {
     const int count = WealthLineCount(yearsSaved);
     std::vector<std::int32_t> values;
     values.reserve(static_cast<std::size_t>(count));
@@ -196,7 +205,8 @@ MonthlyFiles BuildMonthlyFiles(const CreditorList& list, const PlanSettings& set
                     const MonthRecord& rec = records[static_cast<std::size_t>(index)];
                     payCells[c - 1][d] = FormatWhole(rec.payments[d]);
                     balCells[c - 1][d] = FormatWhole(rec.balances[d]);
-                    if (rec.balances[d] == 0) marks[d] = true;
+                    if (rec.balances[d] == 0)
+                        marks[d] = true;
                 } else {
                     payCells[c - 1][d] = "***";
                     balCells[c - 1][d] = "***";
@@ -204,7 +214,8 @@ MonthlyFiles BuildMonthlyFiles(const CreditorList& list, const PlanSettings& set
             }
         }
         for (int d = 0; d < n; ++d) {
-            if (paidOff[d]) continue;
+            if (paidOff[d])
+                continue;
             if (yearText != lastYearWritten) {
                 files.year01.push_back(yearText);
                 lastYearWritten = yearText;
@@ -224,7 +235,8 @@ MonthlyFiles BuildMonthlyFiles(const CreditorList& list, const PlanSettings& set
 Status WriteSummaryFilesIn(const fs::path& dir, const CreditorList& list,
                            const PlanSettings& settings, const PayoffResults& results,
                            char currency) {
-    if (Status st = MakeDirectory(dir); !st) return st;
+    if (Status st = MakeDirectory(dir); !st)
+        return st;
     if (Status st = WriteTextLines(dir / "info.sum", InfoSumLines(settings, results, currency));
         !st) {
         return st;
@@ -244,14 +256,16 @@ Status WriteSummaryFilesIn(const fs::path& dir, const CreditorList& list,
     static const char* const kNames[6] = {"cname.sum", "apr.sum", "bal.sum",
                                           "pmt.sum",   "min.sum", "int.sum"};
     for (int f = 0; f < 6; ++f) {
-        if (Status st = WriteTextLines(dir / kNames[f], lines[f]); !st) return st;
+        if (Status st = WriteTextLines(dir / kNames[f], lines[f]); !st)
+            return st;
     }
     return Status::Ok();
 }
 
 Status WriteMonthlyFilesIn(const fs::path& dir, const CreditorList& list,
                            const PlanSettings& settings, const PayoffRun& accelerated) {
-    if (Status st = MakeDirectory(dir); !st) return st;
+    if (Status st = MakeDirectory(dir); !st)
+        return st;
     const MonthlyFiles files = BuildMonthlyFiles(list, settings, accelerated.monthRecords);
     for (int c = 0; c < 12; ++c) {
         if (Status st = WriteTextLines(dir / PaymentFileName(c + 1), files.payments[c]); !st) {
@@ -263,21 +277,24 @@ Status WriteMonthlyFilesIn(const fs::path& dir, const CreditorList& list,
             return st;
         }
     }
-    if (Status st = WriteTextLines(dir / "Year01.TXT", files.year01); !st) return st;
-    if (Status st = WriteTextLines(dir / "Year02.TXT", files.year02); !st) return st;
+    if (Status st = WriteTextLines(dir / "Year01.TXT", files.year01); !st)
+        return st;
+    if (Status st = WriteTextLines(dir / "Year02.TXT", files.year02); !st)
+        return st;
     return WriteTextLines(dir / "CName.TXT", files.cname);
 }
 
 Status WriteWealthFilesIn(const fs::path& dir, const ClientInfo& client,
                           const PayoffResults& results, char currency, double wealthRate) {
-    if (Status st = MakeDirectory(dir); !st) return st;
-    const std::vector<std::int32_t> values =
-        WealthValues(results.summary.paymentsPlusPledge, wealthRate,
-                     results.accelerated.comparison.yearsSaved);
+    if (Status st = MakeDirectory(dir); !st)
+        return st;
+    const std::vector<std::int32_t> values = WealthValues(
+        results.summary.paymentsPlusPledge, wealthRate, results.accelerated.comparison.yearsSaved);
     std::vector<std::string> lines;
     lines.reserve(values.size());
     for (std::int32_t v : values) lines.push_back(std::to_string(v));
-    if (Status st = WriteTextLines(dir / "wealth.dat", lines); !st) return st;
+    if (Status st = WriteTextLines(dir / "wealth.dat", lines); !st)
+        return st;
     return WriteTextLines(dir / "taglist.dat",
                           TagListLines(client, results, values.back(), currency));
 }
@@ -285,21 +302,23 @@ Status WriteWealthFilesIn(const fs::path& dir, const ClientInfo& client,
 Status WriteSummaryFiles(const fs::path& programFolder, const CreditorList& list,
                          const PlanSettings& settings, const PayoffResults& results,
                          char currency) {
-    if (Status st = EnsureDataDirectory(programFolder); !st) return st;
+    if (Status st = EnsureDataDirectory(programFolder); !st)
+        return st;
     return WriteSummaryFilesIn(DataDirectory(programFolder), list, settings, results, currency);
 }
 
 Status WriteMonthlyFiles(const fs::path& programFolder, const CreditorList& list,
                          const PlanSettings& settings, const PayoffRun& accelerated) {
-    if (Status st = EnsureDataDirectory(programFolder); !st) return st;
+    if (Status st = EnsureDataDirectory(programFolder); !st)
+        return st;
     return WriteMonthlyFilesIn(DataDirectory(programFolder), list, settings, accelerated);
 }
 
 Status WriteWealthFiles(const fs::path& programFolder, const ClientInfo& client,
                         const PayoffResults& results, char currency, double wealthRate) {
-    if (Status st = EnsureDataDirectory(programFolder); !st) return st;
-    return WriteWealthFilesIn(DataDirectory(programFolder), client, results, currency,
-                              wealthRate);
+    if (Status st = EnsureDataDirectory(programFolder); !st)
+        return st;
+    return WriteWealthFilesIn(DataDirectory(programFolder), client, results, currency, wealthRate);
 }
 
 }  // namespace ketro

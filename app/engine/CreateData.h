@@ -37,8 +37,7 @@ std::string TimeSavedLong(int years, int months);
 // saved held to 10..30. `ratePercent` is the preferences' rate (a rate of 0 grows nothing:
 // the deposits are simply summed).
 int WealthLineCount(int yearsSaved);
-std::vector<std::int32_t> WealthValues(std::int64_t deposit, double ratePercent,
-                                       int yearsSaved);
+std::vector<std::int32_t> WealthValues(std::int64_t deposit, double ratePercent, int yearsSaved);
 
 // The 19 lines of "info.sum".
 std::vector<std::string> InfoSumLines(const PlanSettings& settings, const PayoffResults& results,
@@ -49,9 +48,9 @@ std::vector<std::string> TagListLines(const ClientInfo& client, const PayoffResu
 
 // The 27 monthly files' lines.
 struct MonthlyFiles {
-    std::vector<std::string> year01;  // one line per year with rows
-    std::vector<std::string> year02;  // one line per row: the row's year
-    std::vector<std::string> cname;   // one line per row: the debt's name
+    std::vector<std::string> year01;                    // one line per year with rows
+    std::vector<std::string> year02;                    // one line per row: the row's year
+    std::vector<std::string> cname;                     // one line per row: the debt's name
     std::array<std::vector<std::string>, 12> payments;  // JANPMT..DECPMT
     std::array<std::vector<std::string>, 12> balances;  // JANBAL..DECBAL
 };
@@ -64,8 +63,7 @@ std::string BalanceFileName(int month);
 // The writers. Each first makes sure the data directory exists (DataDirectory(programFolder))
 // and stops at the first file it cannot write, with a message naming it.
 Status WriteSummaryFiles(const std::filesystem::path& programFolder, const CreditorList& list,
-                         const PlanSettings& settings, const PayoffResults& results,
-                         char currency);
+                         const PlanSettings& settings, const PayoffResults& results, char currency);
 Status WriteMonthlyFiles(const std::filesystem::path& programFolder, const CreditorList& list,
                          const PlanSettings& settings, const PayoffRun& accelerated);
 // "wealth.dat" then "taglist.dat". `wealthRate` is the preferences' rate in percent a year.

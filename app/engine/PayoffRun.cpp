@@ -16,16 +16,22 @@ using Ld = long double;
 // data) are held at the ends of the range instead of overflowing.
 std::int64_t ToInt64(double whole) {
     constexpr double kLimit = 9.2e18;
-    if (std::isnan(whole)) return 0;
-    if (whole >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (whole <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (whole <= -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(whole);
 }
 
 std::int32_t ToInt32(double whole) {
-    if (std::isnan(whole)) return 0;
-    if (whole >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-    if (whole <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (whole <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(whole);
 }
 
@@ -34,25 +40,34 @@ std::int32_t ToInt32(double whole) {
 // value, ties to even; nearbyint also saves and restores the floating-point environment,
 // which costs about 100 ns a call and made those calls nine tenths of a run's time. The
 // pledge search reruns the accelerated run dozens of times while the user waits.
-inline double RunRound(long double x) { return static_cast<double>(std::rint(x)); }
+inline double RunRound(long double x) {
+    return static_cast<double>(std::rint(x));
+}
 inline double RunCentRound(long double x) {
     return static_cast<double>(std::rint(x * 100.0L) / 100.0L);
 }
-inline double RunRound(double x) { return std::rint(x); }
+inline double RunRound(double x) {
+    return std::rint(x);
+}
 
 int DebtCount(const CreditorList& list) {
-    if (list.count < 0) return 0;
+    if (list.count < 0)
+        return 0;
     return list.count > kMaxEntries ? kMaxEntries : list.count;
 }
 
 // Floor division and modulo, so that a month before month 1 still gets a label.
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-int FloorMod(int a, int b) { return a - FloorDiv(a, b) * b; }
+int FloorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+int FloorMod(int a, int b) {
+    return a - FloorDiv(a, b) * b;
+}
 
 }  // namespace
 
 double MonthlyRate(double apr) {
-    return static_cast<double>(static_cast<Ld>(Round(static_cast<Ld>(apr) / 12 * 100000)) /
+    return static_cast<double>(static_cast<Ld>(RunRound(static_cast<Ld>(apr) / 12 * 100000)) /
                                10000000);
 }
 
@@ -77,7 +92,10 @@ namespace {
 class NormalDebt {
 public:
     explicit NormalDebt(const CreditorEntry& e)
-        : p_(e.payment), q_(e.minPayment), k_(e.paymentRatio), r_(MonthlyRate(e.apr)),
+        : p_(e.payment),
+          q_(e.minPayment),
+          k_(e.paymentRatio),
+          r_(MonthlyRate(e.apr)),
           b_(e.balance) {}
 
     // Simulates the next month; afterwards Done() says whether the debt is finished.
@@ -85,12 +103,15 @@ public:
         double pay = p_;
         if (m_ > 0) {
             // A loan keeps its payment; a card's payment follows the balance.
-            if (p_ != q_) pay = RunRound(static_cast<Ld>(b_) * k_);
-            if (pay < q_) pay = q_;
+            if (p_ != q_)
+                pay = RunRound(static_cast<Ld>(b_) * k_);
+            if (pay < q_)
+                pay = q_;
         }
         const double i = RunCentRound(static_cast<Ld>(b_) * r_);
         b_ = static_cast<double>(static_cast<Ld>(b_) + i);
-        if (!(pay < b_)) pay = b_;
+        if (!(pay < b_))
+            pay = b_;
         b_ = static_cast<double>(static_cast<Ld>(b_) - pay);
         interestSum_ = static_cast<double>(static_cast<Ld>(interestSum_) + i);
         paidSum_ = static_cast<double>(static_cast<Ld>(paidSum_) + pay);
@@ -121,8 +142,7 @@ std::vector<NormalMonth> NormalSchedule(const CreditorEntry& entry) {
     return months;
 }
 
-PayoffRun RunNormal(const CreditorList& list, const PlanSettings&,
-                    const PayoffObserver& observer) {
+PayoffRun RunNormal(const CreditorList& list, const PlanSettings&, const PayoffObserver& observer) {
     PayoffRun run;
     const int n = DebtCount(list);
     const bool observed = static_cast<bool>(observer);
@@ -145,8 +165,10 @@ PayoffRun RunNormal(const CreditorList& list, const PlanSettings&,
                 }
             }
         } while (!debt.Done());
-        if (!debt.PaidOff()) run.paidOff = false;
-        if (debt.Months() > largest) largest = debt.Months();
+        if (!debt.PaidOff())
+            run.paidOff = false;
+        if (debt.Months() > largest)
+            largest = debt.Months();
         run.debtInterest[d] = debt.InterestSum();
         interestTotal = static_cast<double>(static_cast<Ld>(interestTotal) + debt.InterestSum());
         paidTotal = static_cast<double>(static_cast<Ld>(paidTotal) + debt.PaidSum());
@@ -180,7 +202,7 @@ void RunAccelerated(const CreditorList& list, const PlanSettings& settings, doub
     for (int i = 0; i < n; ++i) {
         const CreditorEntry& e = list.entries[i];
         rate[i] = MonthlyRate(e.apr);
-        own[i] = Round(e.payment);
+        own[i] = RunRound(e.payment);
         bal[i] = e.balance;
         remaining = static_cast<double>(static_cast<Ld>(remaining) + bal[i]);
     }
@@ -225,8 +247,8 @@ void RunAccelerated(const CreditorList& list, const PlanSettings& settings, doub
                 monthInterest = static_cast<double>(static_cast<Ld>(monthInterest) +
                                                     static_cast<Ld>(o) * rate[i]);
             }
-            const double owed = static_cast<double>(static_cast<Ld>(o) +
-                                                    static_cast<Ld>(o) * rate[i]);
+            const double owed =
+                static_cast<double>(static_cast<Ld>(o) + static_cast<Ld>(o) * rate[i]);
             if (owed > 0) {
                 pool = static_cast<double>(static_cast<Ld>(pool) + pay[i]);
                 pay[i] = pool;
@@ -255,7 +277,8 @@ void RunAccelerated(const CreditorList& list, const PlanSettings& settings, doub
 
         if (observed) {
             interestSoFar += ToInt64(RunRound(monthInterest));
-            if (m % 7 == 0) observer({m, interestSoFar, totalPaid});
+            if (m % 7 == 0)
+                observer({m, interestSoFar, totalPaid});
         }
     }
 
@@ -266,9 +289,8 @@ void RunAccelerated(const CreditorList& list, const PlanSettings& settings, doub
 }
 
 AcceleratedResult RunAccelerated(const CreditorList& list, const PlanSettings& settings,
-                                 double pledge, const PayoffRun& normal,
-                                 const DebtSummary& summary, bool silent,
-                                 const PayoffObserver& observer) {
+                                 double pledge, const PayoffRun& normal, const DebtSummary& summary,
+                                 bool silent, const PayoffObserver& observer) {
     AcceleratedResult result;
     RunAccelerated(list, settings, pledge, normal, summary, silent, observer, result);
     return result;

@@ -108,9 +108,8 @@ void RunAccelerated(const CreditorList& list, const PlanSettings& settings, doub
                     const PayoffRun& normal, const DebtSummary& summary, bool silent,
                     const PayoffObserver& observer, AcceleratedResult& result);
 AcceleratedResult RunAccelerated(const CreditorList& list, const PlanSettings& settings,
-                                 double pledge, const PayoffRun& normal,
-                                 const DebtSummary& summary, bool silent = true,
-                                 const PayoffObserver& observer = {});
+                                 double pledge, const PayoffRun& normal, const DebtSummary& summary,
+                                 bool silent = true, const PayoffObserver& observer = {});
 
 Comparison Compare(const PayoffRun& normal, const PayoffRun& accelerated);
 

@@ -28,13 +28,17 @@ bool ReadDecimal(const std::string& text, double& value) {
         ++i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
     }
-    if (digits == 0 || i != text.size()) return false;
+    if (digits == 0 || i != text.size())
+        return false;
     double magnitude = 0;
     auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), magnitude,
                                      std::chars_format::fixed);
-    if (ptr != text.data() + text.size()) return false;
-    if (ec == std::errc::result_out_of_range) magnitude = std::numeric_limits<double>::max();
-    else if (ec != std::errc()) return false;
+    if (ptr != text.data() + text.size())
+        return false;
+    if (ec == std::errc::result_out_of_range)
+        magnitude = std::numeric_limits<double>::max();
+    else if (ec != std::errc())
+        return false;
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -45,9 +49,11 @@ PledgeEntry ReadPledgeEntry(std::string_view text, char currency) {
     PledgeEntry entry;
     std::string cleaned;
     for (char c : text) {
-        if (c != ' ' && c != ',') cleaned += c;
+        if (c != ' ' && c != ',')
+            cleaned += c;
     }
-    if (!cleaned.empty() && cleaned.front() == currency) cleaned.erase(0, 1);
+    if (!cleaned.empty() && cleaned.front() == currency)
+        cleaned.erase(0, 1);
 
     double value = 0;
     if (!ReadDecimal(cleaned, value)) {
@@ -84,7 +90,8 @@ PledgeEntry ReadPledgeEntry(std::string_view text, char currency) {
 
 TargetMonthsRange TargetMonthsFor(int m0) {
     TargetMonthsRange range;
-    if (m0 <= 1) return range;  // 1..1, starting at 1
+    if (m0 <= 1)
+        return range;  // 1..1, starting at 1
     range.maximum = m0 - 1 < kTargetMonthsCeiling ? m0 - 1 : kTargetMonthsCeiling;
     range.start = m0 > 12 ? 12 : m0 - 1;
     return range;
@@ -97,8 +104,8 @@ PledgeSearchResult FindPledgeForMonths(const CreditorList& list, const PlanSetti
     using Kind = PledgeSearchResult::Kind;
     PledgeSearchResult out;
     const int target = targetMonths < 1 ? 1 : targetMonths;  // N
-    const int beyond = target + 1;                            // T = N + 1
-    int months = 0;                                           // M of the last run
+    const int beyond = target + 1;                           // T = N + 1
+    int months = 0;                                          // M of the last run
 
     // One accelerated run with pledge p; false when the search must end now.
     auto run = [&](double p) {
@@ -109,7 +116,8 @@ PledgeSearchResult FindPledgeForMonths(const CreditorList& list, const PlanSetti
         RunAccelerated(list, settings, p, normal, summary, false, hooks.observer, result);
         ++out.runs;
         months = result.run.monthsRequired;
-        if (hooks.afterRun) hooks.afterRun(p, result);
+        if (hooks.afterRun)
+            hooks.afterRun(p, result);
         if (hooks.cancelRequested && hooks.cancelRequested()) {
             out.kind = Kind::Aborted;
             return false;
@@ -135,7 +143,8 @@ PledgeSearchResult FindPledgeForMonths(const CreditorList& list, const PlanSetti
                   1;
 
     if (target == 1) {
-        if (!run(high)) return fail();
+        if (!run(high))
+            return fail();
         out.kind = Kind::Found;
         out.pledge = high;
         return out;
@@ -144,30 +153,40 @@ PledgeSearchResult FindPledgeForMonths(const CreditorList& list, const PlanSetti
     // Whole-unit halving until a pledge needs exactly N + 1 months.
     double low = 0;
     double m = 0;
-    if (!run(m)) return fail();
+    if (!run(m))
+        return fail();
     while (months != beyond) {
-        if (months < beyond) high = m;
-        else low = m;
+        if (months < beyond)
+            high = m;
+        else
+            low = m;
         m = std::trunc((static_cast<Ld>(high) + low) / 2);
-        if (!run(m)) return fail();
+        if (!run(m))
+            return fail();
     }
     // Fine halving of the edge between N + 1 months and fewer.
     while (high - low > 9) {
         m = static_cast<double>((static_cast<Ld>(high) + low) / 2);
-        if (!run(m)) return fail();
-        if (months < beyond) high = m;
-        else low = m;
+        if (!run(m))
+            return fail();
+        if (months < beyond)
+            high = m;
+        else
+            low = m;
     }
     m = high > low ? Round(high) : Round(low);
-    if (!run(m)) return fail();
+    if (!run(m))
+        return fail();
     while (months != beyond) {
         m = months < beyond ? m - 1 : m + 1;
-        if (!run(m)) return fail();
+        if (!run(m))
+            return fail();
     }
     // Step up by whole units until exactly N months.
     do {
         m = m + 1;
-        if (!run(m)) return fail();
+        if (!run(m))
+            return fail();
     } while (months != target);
     out.kind = Kind::Found;
     out.pledge = m;

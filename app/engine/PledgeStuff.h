@@ -63,8 +63,8 @@ struct PledgeSearchHooks {
 
 struct PledgeSearchResult {
     enum class Kind {
-        Found,         // pledge pays the plan off in exactly the target months
-        Aborted,       // cancelRequested said stop
+        Found,            // pledge pays the plan off in exactly the target months
+        Aborted,          // cancelRequested said stop
         RunLimitReached,  // maxRuns runs without an answer: no whole pledge gives exactly N
     };
     Kind kind = Kind::Found;

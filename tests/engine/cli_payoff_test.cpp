@@ -32,8 +32,10 @@ struct Outcome {
 std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
@@ -44,10 +46,12 @@ Outcome Ketro(const std::vector<std::string>& args) {
     command += " 2>&1";
     Outcome o;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return o;
+    if (pipe == nullptr)
+        return o;
     std::array<char, 4096> buffer{};
     std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) o.out.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        o.out.append(buffer.data(), n);
     const int raw = ::pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return o;
@@ -93,8 +97,7 @@ TEST_F(CliPayoff, RunPrintsTheWindowsFigures) {
     const Plan plan = Sorted(path);
     const PayoffRun normal = RunNormal(plan.list, plan.settings);
     const DebtSummary summary = ComputeDebtSummary(plan.list, 100);
-    const AcceleratedResult accel =
-        RunAccelerated(plan.list, plan.settings, 100, normal, summary);
+    const AcceleratedResult accel = RunAccelerated(plan.list, plan.settings, 100, normal, summary);
 
     const Outcome o = Ketro({"run", path});
     ASSERT_EQ(o.status, 0) << o.out;
@@ -115,8 +118,8 @@ TEST_F(CliPayoff, RunPrintsTheWindowsFigures) {
         "  Debt Free Date:   " + MonthLabel(plan.settings, accel.run.monthsRequired),
         "  Months Required:  " + FormatWhole(accel.run.monthsRequired),
         "  Money Saved *:    " + FormatWholeCurrency(accel.comparison.moneySaved, '$'),
-        "Time saved:        \"" + TimeSavedShort(accel.comparison.yearsSaved,
-                                                 accel.comparison.monthsSaved),
+        "Time saved:        \"" +
+            TimeSavedShort(accel.comparison.yearsSaved, accel.comparison.monthsSaved),
     };
     for (const std::string& line : expected) {
         EXPECT_NE(o.out.find(line), std::string::npos) << "missing: " << line << "\n" << o.out;
@@ -134,8 +137,8 @@ TEST_F(CliPayoff, DataWritesEveryFileTheReportsRead) {
     const fs::path out = dir_ / "data";
     const Outcome o = Ketro({"data", path, "--out", out.string(), "--currency", "\xC2\xA3"});
     ASSERT_EQ(o.status, 0) << o.out;
-    std::vector<std::string> names = {"client.dat", "info.sum", "cname.sum", "apr.sum",
-                                      "bal.sum",    "pmt.sum",  "min.sum",   "int.sum",
+    std::vector<std::string> names = {"client.dat", "info.sum",   "cname.sum", "apr.sum",
+                                      "bal.sum",    "pmt.sum",    "min.sum",   "int.sum",
                                       "Year01.TXT", "Year02.TXT", "CName.TXT", "wealth.dat",
                                       "taglist.dat"};
     for (int m = 1; m <= 12; ++m) {
@@ -153,7 +156,9 @@ TEST_F(CliPayoff, DataWritesEveryFileTheReportsRead) {
     };
     EXPECT_EQ(read(out / "client.dat"), "Mrs. Ana Silva\r\n12 Rua Nova\r\n\r\n\r\n");
     const std::string info = read(out / "info.sum");
-    EXPECT_EQ(info.rfind("Payoff Strategy:  Annual Percentage Rate\r\nPledge Money:  \xA3" "100\r\n", 0),
+    EXPECT_EQ(info.rfind("Payoff Strategy:  Annual Percentage Rate\r\nPledge Money:  \xA3"
+                         "100\r\n",
+                         0),
               0u);
 
     // The same figures as the engine with the default rate as the preferences hold it.
@@ -178,15 +183,14 @@ TEST_F(CliPayoff, DataOptionsAreChecked) {
         int status;
     };
     const std::vector<Case> cases = {
-        {{"data", path}, 2},                                             // no --out
-        {{"data", path, "--out"}, 2},                                    // no folder
+        {{"data", path}, 2},           // no --out
+        {{"data", path, "--out"}, 2},  // no folder
         {{"data", path, "--out", (dir_ / "x").string(), "--currency", "EUR"}, 2},
         {{"data", path, "--out", (dir_ / "x").string(), "--rate", "0"}, 2},
         {{"data", path, "--out", (dir_ / "x").string(), "--rate", "abc"}, 2},
         {{"data", path, "--out", (dir_ / "x").string(), "--pledge", "-3"}, 2},
         {{"data", (dir_ / "missing.KPF").string(), "--out", (dir_ / "x").string()}, 1},
-        {{"data", path, "--out", (dir_ / "r").string(), "--currency", "R", "--rate", "12.5"},
-         0},
+        {{"data", path, "--out", (dir_ / "r").string(), "--currency", "R", "--rate", "12.5"}, 0},
     };
     for (const Case& c : cases) {
         const Outcome o = Ketro(c.args);

@@ -56,7 +56,8 @@ Lines ReadCrLfLines(const fs::path& path) {
     while (start < bytes.size()) {
         const std::size_t end = bytes.find("\r\n", start);
         EXPECT_NE(end, std::string::npos) << path << ": last line without CR LF";
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         const std::string line = bytes.substr(start, end - start);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << path << ": stray line break";
         lines.push_back(line);
@@ -205,9 +206,26 @@ TEST(CreateDataSummary, TagListLines) {
     r.accelerated.comparison = Compare(r.normal, r.accelerated.run);
     ClientInfo client;
     client.texts = {"Mr.", "John", "Q", "Public", "1 Main St", "", ""};
-    const Lines want = {"John",     "Public", "Q",      "Mr.",     "\xA3" "123,456",
-                        "\xA3" "9,000", "\xA3" "40,000", "\xA3" "31,000", "33", "300",
-                        "267",      "\xA3" "939", "\xA3" "11,268", "22 years and 3 months"};
+    const Lines want = {"John",
+                        "Public",
+                        "Q",
+                        "Mr.",
+                        "\xA3"
+                        "123,456",
+                        "\xA3"
+                        "9,000",
+                        "\xA3"
+                        "40,000",
+                        "\xA3"
+                        "31,000",
+                        "33",
+                        "300",
+                        "267",
+                        "\xA3"
+                        "939",
+                        "\xA3"
+                        "11,268",
+                        "22 years and 3 months"};
     EXPECT_EQ(TagListLines(client, r, 123456, '\xA3'), want);
 }
 
@@ -277,7 +295,8 @@ TEST(CreateDataMonthly, EveryDebtHasARowInTheFirstYearAndUntilItsPayoffYear) {
                     break;
                 }
             }
-            if (firstZero >= 0 && firstZero / 12 < y) continue;
+            if (firstZero >= 0 && firstZero / 12 < y)
+                continue;
             year02.push_back(std::to_string(2010 + y));
             cname.push_back(list.entries[d].name);
         }
@@ -306,7 +325,9 @@ TEST(CreateDataWriters, WriteEveryFileWithCrLfIntoTheDataDirectory) {
     const fs::path dir = DataDirectory(program.path());
     const Lines info = ReadCrLfLines(dir / "info.sum");
     ASSERT_EQ(info.size(), 19u);
-    EXPECT_EQ(info[1], "Pledge Money:  \xA3" "150");
+    EXPECT_EQ(info[1],
+              "Pledge Money:  \xA3"
+              "150");
     EXPECT_EQ(info[2], "Start Month:  Oct  2001");
     for (const char* name : {"cname.sum", "apr.sum", "bal.sum", "pmt.sum", "min.sum", "int.sum"}) {
         EXPECT_EQ(ReadCrLfLines(dir / name).size(), 3u) << name;
@@ -327,8 +348,8 @@ TEST(CreateDataWriters, WriteEveryFileWithCrLfIntoTheDataDirectory) {
     EXPECT_TRUE(fs::exists(dir / "Year01.TXT"));
 
     const Lines wealth = ReadCrLfLines(dir / "wealth.dat");
-    EXPECT_EQ(wealth.size(), static_cast<std::size_t>(
-                                 WealthLineCount(r.accelerated.comparison.yearsSaved)));
+    EXPECT_EQ(wealth.size(),
+              static_cast<std::size_t>(WealthLineCount(r.accelerated.comparison.yearsSaved)));
     const Lines tags = ReadCrLfLines(dir / "taglist.dat");
     ASSERT_EQ(tags.size(), 14u);
     EXPECT_EQ(tags[4], FormatWholeCurrency(std::stoll(wealth.back()), '\xA3'));
@@ -359,8 +380,8 @@ TEST(CreateDataWriters, ErrorNamesTheFolder) {
     const Status st = WriteSummaryFiles(program.path(), list, settings, r, '$');
     EXPECT_FALSE(st);
     EXPECT_NE(st.message().find(kDataDirectoryName), std::string::npos) << st.message();
-    const Status in = WriteMonthlyFilesIn(program.path() / kDataDirectoryName, list, settings,
-                                          r.accelerated.run);
+    const Status in =
+        WriteMonthlyFilesIn(program.path() / kDataDirectoryName, list, settings, r.accelerated.run);
     EXPECT_FALSE(in);
     EXPECT_NE(in.message().find(kDataDirectoryName), std::string::npos) << in.message();
 }

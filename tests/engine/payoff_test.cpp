@@ -65,8 +65,8 @@ TEST(PayoffNormal, LoanEndsWithTheExactBalance) {
 
     const PayoffRun run = RunNormal(list, MakeSettings(1, 2001));
     EXPECT_EQ(run.monthsRequired, 11);
-    EXPECT_EQ(run.totalInterest, 59);    // Round(58.98)
-    EXPECT_EQ(run.totalPaid, 1059);      // Round(1,058.98)
+    EXPECT_EQ(run.totalInterest, 59);  // Round(58.98)
+    EXPECT_EQ(run.totalPaid, 1059);    // Round(1,058.98)
     EXPECT_NEAR(run.debtInterest[0], 58.98, 1e-9);
     EXPECT_TRUE(run.paidOff);
 }
@@ -138,9 +138,9 @@ TEST(PayoffAccelerated, PledgeByRepaymentPlan) {
         std::int32_t months;
     };
     const std::vector<Case> cases = {
-        {kImmediate, {150, 150, 150}, 7},     // 6 x 150 = 900, then 100
-        {kDeferred, {100, 150, 150}, 7},      // 100 + 5 x 150 = 850, then 150
-        {7, {150, 150, 150}, 7},              // a foreign byte counts as Immediate
+        {kImmediate, {150, 150, 150}, 7},  // 6 x 150 = 900, then 100
+        {kDeferred, {100, 150, 150}, 7},   // 100 + 5 x 150 = 850, then 150
+        {7, {150, 150, 150}, 7},           // a foreign byte counts as Immediate
     };
     for (const Case& c : cases) {
         const AcceleratedResult r = Accelerate(list, MakeSettings(1, 2001, 50, c.plan), 50);
@@ -155,8 +155,8 @@ TEST(PayoffAccelerated, PledgeByRepaymentPlan) {
 }
 
 TEST(PayoffAccelerated, DebtPaidInMonthOneRollsItsRestToTheFirstDebt) {
-    const CreditorList list = MakeList({{"First", 0, 1000, 100, kLoanMortgage},
-                                        {"Second", 0, 30, 50, kLoanMortgage}});
+    const CreditorList list =
+        MakeList({{"First", 0, 1000, 100, kLoanMortgage}, {"Second", 0, 30, 50, kLoanMortgage}});
     const AcceleratedResult r = Accelerate(list, MakeSettings(1, 2001), 0);
     ASSERT_GE(r.run.monthRecords.size(), 2u);
     const MonthRecord& m1 = r.run.monthRecords[0];
@@ -279,8 +279,7 @@ TEST(PayoffGuard, RunsStopAtTheMonthLimit) {
 
 TEST(PayoffObserver, NormalRunReportsFirstAndEvery36thMonthOfEachDebt) {
     // Loan A takes 11 months, card B more than 72.
-    const CreditorList list = MakeList({{"A", 12, 1000, 100, kLoanMortgage},
-                                        {"B", 18, 2000, 60}});
+    const CreditorList list = MakeList({{"A", 12, 1000, 100, kLoanMortgage}, {"B", 18, 2000, 60}});
     std::vector<RunningFigures> seen;
     const PayoffRun run =
         RunNormal(list, MakeSettings(1, 2001), [&](const RunningFigures& f) { seen.push_back(f); });
@@ -326,9 +325,9 @@ TEST(PayoffSummary, WholeUnits) {
                                         {"C", 18, 0.30, 15.20}});
     const DebtSummary s = ComputeDebtSummary(list, 200.5);
     EXPECT_EQ(s.debtCount, 3);
-    EXPECT_EQ(s.totalBalance, 3001);          // Round(3,000.90)
+    EXPECT_EQ(s.totalBalance, 3001);           // Round(3,000.90)
     EXPECT_EQ(s.totalPayments, 84 + 86 + 15);  // each payment rounded
-    EXPECT_EQ(s.pledgeWhole, 200);            // ties to even
+    EXPECT_EQ(s.pledgeWhole, 200);             // ties to even
     EXPECT_EQ(s.paymentsPlusPledge, 385);
 }
 
@@ -352,8 +351,8 @@ TEST(PayoffComparison, TruncatingDivision) {
         accel.monthsRequired = c.accelMonths;
         accel.totalPaid = c.accelPaid;
         const Comparison got = Compare(normal, accel);
-        const std::string in = std::to_string(c.normalMonths) + "/" +
-                               std::to_string(c.accelMonths) + " months";
+        const std::string in =
+            std::to_string(c.normalMonths) + "/" + std::to_string(c.accelMonths) + " months";
         EXPECT_EQ(got.moneySaved, c.want.moneySaved) << in;
         EXPECT_EQ(got.yearsSaved, c.want.yearsSaved) << in;
         EXPECT_EQ(got.monthsSaved, c.want.monthsSaved) << in;
@@ -368,8 +367,8 @@ TEST(PayoffLabels, MonthLabel) {
         const char* want;
     };
     const std::vector<Case> cases = {
-        {1, 2001, 1, "Jan  2001"},  {1, 2001, 12, "Dec  2001"}, {1, 2001, 13, "Jan  2002"},
-        {10, 2001, 3, "Dec  2001"}, {10, 2001, 4, "Jan  2002"}, {12, 1999, 1, "Dec  1999"},
+        {1, 2001, 1, "Jan  2001"},  {1, 2001, 12, "Dec  2001"},  {1, 2001, 13, "Jan  2002"},
+        {10, 2001, 3, "Dec  2001"}, {10, 2001, 4, "Jan  2002"},  {12, 1999, 1, "Dec  1999"},
         {12, 1999, 2, "Jan  2000"}, {6, 2020, 135, "Aug  2031"}, {1, 2001, 0, "Dec  2000"},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,9 @@ TEST(PledgeEntryRule, ReadsTheTypedAmount) {
         {"  150 ", '$', Kind::Accepted, 150, false},
         {"1,000", '$', Kind::Accepted, 1000, true},
         {"$300", '$', Kind::Accepted, 300, true},
-        {"\xA3" "75", '\xA3', Kind::Accepted, 75, false},
+        {"\xA3"
+         "75",
+         '\xA3', Kind::Accepted, 75, false},
         {".5", '$', Kind::Accepted, 0, false},
         {"+20", '$', Kind::Accepted, 20, false},
         {"", '$', Kind::NotANumber, 0, false},
@@ -63,8 +65,10 @@ TEST(PledgeEntryRule, ConfirmationText) {
     EXPECT_EQ(ReadPledgeEntry("250.01", '$').confirmationText,
               "$250 is a large amount.\n\nAre you sure you want to pledge this much extra money "
               "each and every month?");
-    EXPECT_EQ(ReadPledgeEntry("1234.9", '\xA3').confirmationText.rfind(
-                  "\xA3" "1,234 is a large amount.\n\nAre you sure", 0),
+    EXPECT_EQ(ReadPledgeEntry("1234.9", '\xA3')
+                  .confirmationText.rfind("\xA3"
+                                          "1,234 is a large amount.\n\nAre you sure",
+                                          0),
               0u);
     EXPECT_EQ(ReadPledgeEntry("abc", '$').message,
               "\"abc\" is not an amount.  Please enter the pledge money as a whole amount, for "
@@ -78,8 +82,8 @@ TEST(PledgeTargetMonths, RangeAndStartFromM0) {
         int m0, maximum, start;
     };
     const std::vector<Case> cases = {
-        {0, 1, 1},    {1, 1, 1},     {2, 1, 1},     {5, 4, 4},        {12, 11, 11},
-        {13, 12, 12}, {40, 39, 12},  {151, 150, 12}, {152, 150, 12}, {1200, 150, 12},
+        {0, 1, 1},    {1, 1, 1},    {2, 1, 1},      {5, 4, 4},      {12, 11, 11},
+        {13, 12, 12}, {40, 39, 12}, {151, 150, 12}, {152, 150, 12}, {1200, 150, 12},
     };
     for (const Case& c : cases) {
         const TargetMonthsRange r = TargetMonthsFor(c.m0);
@@ -168,8 +172,8 @@ TEST(PledgeSearch, LargestTargetSkipsTheWholeUnitHalving) {
     PledgeSearchHooks hooks;
     hooks.afterRun = [&](double p, const AcceleratedResult&) { tried.push_back(p); };
     AcceleratedResult result;
-    const PledgeSearchResult found = FindPledgeForMonths(
-        plan.list, plan.settings, target, plan.normal, plan.summary, result, hooks);
+    const PledgeSearchResult found = FindPledgeForMonths(plan.list, plan.settings, target,
+                                                         plan.normal, plan.summary, result, hooks);
     ASSERT_EQ(found.kind, PledgeSearchResult::Kind::Found);
     // Pledge 0 already needs N + 1 months, so the second run is the first fine halving:
     // the unrounded middle between 0 and the first-month pledge.
