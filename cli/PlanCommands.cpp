@@ -49,11 +49,14 @@ std::string RepaymentText(std::uint8_t plan) {
 }
 
 // The grid's amount text without its margin.
-std::string GridText(double value) { return TrimBlanks(FormatGridAmount(value)); }
+std::string GridText(double value) {
+    return TrimBlanks(FormatGridAmount(value));
+}
 
 int OpenFor(const std::string& path, Plan& plan) {
     Status opened = OpenPlan(plan, path);
-    if (!opened) return Fail(opened.message());
+    if (!opened)
+        return Fail(opened.message());
     return 0;
 }
 
@@ -61,12 +64,16 @@ int OpenFor(const std::string& path, Plan& plan) {
 
 int CmdShow(const Args& input) {
     Args args = input;
-    if (args.empty()) return Usage("show needs a plan file");
-    if (args.size() > 1) return Usage("show takes one plan file, not '" + args[1] + "'");
-    if (!args[0].empty() && args[0][0] == '-') return Usage("unknown option '" + args[0] + "'");
+    if (args.empty())
+        return Usage("show needs a plan file");
+    if (args.size() > 1)
+        return Usage("show takes one plan file, not '" + args[1] + "'");
+    if (!args[0].empty() && args[0][0] == '-')
+        return Usage("unknown option '" + args[0] + "'");
 
     Plan plan = NewPlan();
-    if (int failed = OpenFor(args[0], plan)) return failed;
+    if (int failed = OpenFor(args[0], plan))
+        return failed;
     const PlanSettings& s = plan.settings;
     const char currency = CurrencySymbol();
 
@@ -76,8 +83,8 @@ int CmdShow(const Args& input) {
     Field("Strategy", StrategyText(s.strategy));
     Field("Pledge money", std::string(1, currency) + FormatAmount(s.pledge));
     Field("Repayment plan", RepaymentText(s.repaymentPlan));
-    static const char* const kClientLabels[7] = {"Title",  "First name", "Middle initial",
-                                                 "Last name", "Line 2",  "Line 3", "Line 4"};
+    static const char* const kClientLabels[7] = {
+        "Title", "First name", "Middle initial", "Last name", "Line 2", "Line 3", "Line 4"};
     for (std::size_t i = 0; i < 7; ++i) Field(kClientLabels[i], plan.client.texts[i]);
 
     std::cout << "\n"
@@ -107,30 +114,39 @@ int CmdSort(const Args& input) {
     std::string strategyText;
     bool missing = false;
     const bool haveOut = TakeOption(args, "-o", out, missing);
-    if (missing) return Usage("-o needs a file name");
+    if (missing)
+        return Usage("-o needs a file name");
     const bool haveStrategy = TakeOption(args, "--strategy", strategyText, missing);
-    if (missing) return Usage("--strategy needs a number from 0 to 6");
+    if (missing)
+        return Usage("--strategy needs a number from 0 to 6");
     for (const auto& a : args) {
-        if (!a.empty() && a[0] == '-') return Usage("unknown option '" + a + "'");
+        if (!a.empty() && a[0] == '-')
+            return Usage("unknown option '" + a + "'");
     }
-    if (args.empty()) return Usage("sort needs a plan file");
-    if (args.size() > 1) return Usage("sort takes one plan file, not '" + args[1] + "'");
-    if (!haveOut || out.empty()) return Usage("sort needs -o OUT.KPF");
+    if (args.empty())
+        return Usage("sort needs a plan file");
+    if (args.size() > 1)
+        return Usage("sort takes one plan file, not '" + args[1] + "'");
+    if (!haveOut || out.empty())
+        return Usage("sort needs -o OUT.KPF");
     long long code = 0;
     if (haveStrategy && (!ReadInt(strategyText, code) || code < 0 || code > 6)) {
         return Usage("--strategy must be a number from 0 to 6, not '" + strategyText + "'");
     }
 
     Plan plan = NewPlan();
-    if (int failed = OpenFor(args[0], plan)) return failed;
-    if (haveStrategy) plan.settings.strategy = static_cast<std::uint8_t>(code);
+    if (int failed = OpenFor(args[0], plan))
+        return failed;
+    if (haveStrategy)
+        plan.settings.strategy = static_cast<std::uint8_t>(code);
     SortByStrategy(plan);
     Status saved = SavePlan(plan, out);
-    if (!saved) return Fail(saved.message());
+    if (!saved)
+        return Fail(saved.message());
     const std::string name = StrategyName(plan.settings.strategy);
     std::cout << "Sorted " << plan.list.count << (plan.list.count == 1 ? " debt" : " debts")
-              << " by " << (name.empty() ? "no strategy (order kept)" : name) << " into "
-              << out << "\n";
+              << " by " << (name.empty() ? "no strategy (order kept)" : name) << " into " << out
+              << "\n";
     return 0;
 }
 

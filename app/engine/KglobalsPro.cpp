@@ -83,9 +83,9 @@ LoadedPreferences LoadPreferences(const fs::path& programFolder) {
         loaded.preferences = ProgramPreferences::FromBytes(bytes);
         return loaded;
     }
-    loaded.status = Status::Error("The preferences file \"" + path.string() + "\" is " +
-                                  std::to_string(contents.size()) +
-                                  " bytes long and cannot be used. Default preferences are in use.");
+    loaded.status = Status::Error(
+        "The preferences file \"" + path.string() + "\" is " + std::to_string(contents.size()) +
+        " bytes long and cannot be used. Default preferences are in use.");
     return loaded;
 }
 
@@ -103,31 +103,36 @@ fs::path DataDirectory(const fs::path& programFolder) {
 Status EnsureDataDirectory(const fs::path& programFolder) {
     const fs::path dir = DataDirectory(programFolder);
     std::error_code ec;
-    if (fs::is_directory(dir, ec)) return Status::Ok();
+    if (fs::is_directory(dir, ec))
+        return Status::Ok();
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
-        return Status::Error("Cannot create the folder \"" + dir.string() + "\": " +
-                             (ec ? ec.message() : std::string("a file of that name is in the way")) +
-                             ".");
+        return Status::Error(
+            "Cannot create the folder \"" + dir.string() +
+            "\": " + (ec ? ec.message() : std::string("a file of that name is in the way")) + ".");
     }
     return Status::Ok();
 }
 
 std::string ClientNameLine(const ClientInfo& client) {
     std::string line;
-    if (!client.title().empty()) line += client.title() + " ";
-    if (!client.firstName().empty()) line += client.firstName() + " ";
-    if (!client.middleInitial().empty()) line += client.middleInitial() + " ";
+    if (!client.title().empty())
+        line += client.title() + " ";
+    if (!client.firstName().empty())
+        line += client.firstName() + " ";
+    if (!client.middleInitial().empty())
+        line += client.middleInitial() + " ";
     line += client.lastName();
     return line;
 }
 
 Status WriteClientFile(const fs::path& programFolder, const ClientInfo& client) {
     Status ensured = EnsureDataDirectory(programFolder);
-    if (!ensured) return ensured;
-    return WriteTextLines(DataDirectory(programFolder) / kClientFileName,
-                          {ClientNameLine(client), client.texts[kLine2], client.texts[kLine3],
-                           client.texts[kLine4]});
+    if (!ensured)
+        return ensured;
+    return WriteTextLines(
+        DataDirectory(programFolder) / kClientFileName,
+        {ClientNameLine(client), client.texts[kLine2], client.texts[kLine3], client.texts[kLine4]});
 }
 
 void ClearDataDirectory(const fs::path& programFolder) {
@@ -137,7 +142,8 @@ void ClearDataDirectory(const fs::path& programFolder) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         struct stat st {};
-        if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) ::unlink(dir.c_str());
+        if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::unlink(dir.c_str());
         return;
     }
     DIR* listing = ::fdopendir(fd);
@@ -148,15 +154,18 @@ void ClearDataDirectory(const fs::path& programFolder) {
     std::vector<std::string> doomed;
     while (const dirent* item = ::readdir(listing)) {
         const std::string name = item->d_name;
-        if (name.empty() || name[0] == '.') continue;  // hidden files (and . and ..) stay
+        if (name.empty() || name[0] == '.')
+            continue;  // hidden files (and . and ..) stay
         struct stat st {};
-        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
         // Ordinary files go; a link goes as a link (unlinkat never touches its target);
         // folders and special files stay.
-        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) doomed.push_back(name);
+        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+            doomed.push_back(name);
     }
     for (const auto& name : doomed) ::unlinkat(fd, name.c_str(), 0);
-    ::closedir(listing);  // closes fd
+    ::closedir(listing);   // closes fd
     ::rmdir(dir.c_str());  // fails silently when something is left
 }
 

@@ -31,11 +31,11 @@ constexpr std::uint8_t kBackgroundAutomatic = 99;
 
 // The 11-byte record, byte for byte.
 struct ProgramPreferences {
-    std::uint8_t byte0 = 0;                              // set to 26 when the main window opens
+    std::uint8_t byte0 = 0;  // set to 26 when the main window opens
     std::uint8_t background = kBackgroundAutomatic;
-    std::uint8_t currency = 0;                           // 0 "$", 1 pound, 2 "R"
-    std::uint8_t alwaysViewClientInfo = 1;               // 1 on, anything else off
-    Real48 wealthInterestRate = DoubleToReal48(7.9);     // percent a year
+    std::uint8_t currency = 0;                        // 0 "$", 1 pound, 2 "R"
+    std::uint8_t alwaysViewClientInfo = 1;            // 1 on, anything else off
+    Real48 wealthInterestRate = DoubleToReal48(7.9);  // percent a year
     std::uint8_t byte10 = 26;
 
     bool AlwaysViewClientInfo() const { return alwaysViewClientInfo == 1; }

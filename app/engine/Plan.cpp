@@ -54,7 +54,9 @@ Plan NewPlan(int month, int year) {
     return plan;
 }
 
-Plan NewPlan() { return NewPlan(CurrentMonth(), CurrentYear()); }
+Plan NewPlan() {
+    return NewPlan(CurrentMonth(), CurrentYear());
+}
 
 void RenewPlan(Plan& plan, int month, int year) {
     ClearPlanRecord(plan.record);
@@ -65,7 +67,9 @@ void RenewPlan(Plan& plan, int month, int year) {
     plan.clientInfoChanged = false;
 }
 
-void RenewPlan(Plan& plan) { RenewPlan(plan, CurrentMonth(), CurrentYear()); }
+void RenewPlan(Plan& plan) {
+    RenewPlan(plan, CurrentMonth(), CurrentYear());
+}
 
 void ResetPlan(Plan& plan, int month, int year) {
     plan.list.count = 0;
@@ -78,10 +82,13 @@ void ResetPlan(Plan& plan, int month, int year) {
     for (auto& text : plan.client.texts) text.clear();
 }
 
-void ResetPlan(Plan& plan) { ResetPlan(plan, CurrentMonth(), CurrentYear()); }
+void ResetPlan(Plan& plan) {
+    ResetPlan(plan, CurrentMonth(), CurrentYear());
+}
 
 void NormaliseStartYear(PlanSettings& settings, int currentYear) {
-    if (settings.startYear == 0) settings.startYear = currentYear;
+    if (settings.startYear == 0)
+        settings.startYear = currentYear;
     // The year chooser lists 1990..2025; the year's text, cut to four characters, must be
     // one of them (so 19901 reads as 1990), anything else selects its sixth entry, 1995.
     const std::string text = std::to_string(settings.startYear).substr(0, 4);
@@ -94,7 +101,9 @@ void NormaliseStartYear(PlanSettings& settings, int currentYear) {
     settings.startYear = 1995;
 }
 
-void NormaliseStartYear(PlanSettings& settings) { NormaliseStartYear(settings, CurrentYear()); }
+void NormaliseStartYear(PlanSettings& settings) {
+    NormaliseStartYear(settings, CurrentYear());
+}
 
 void EmptySlot(CreditorEntry& entry) {
     entry.name.clear();
@@ -107,14 +116,17 @@ void EmptySlot(CreditorEntry& entry) {
 
 namespace {
 // The value the creditor list shows for an amount.
-double GridValue(double x) { return ParseAmount(FormatGridAmount(x)); }
+double GridValue(double x) {
+    return ParseAmount(FormatGridAmount(x));
+}
 }  // namespace
 
 void NormaliseEntries(CreditorList& list) {
     list.count = std::clamp(list.count, 0, kMaxEntries);
     for (int i = 0; i < list.count; ++i) {
         CreditorEntry& e = list.entries[static_cast<std::size_t>(i)];
-        if (e.name.size() > kNameLength) e.name.resize(kNameLength);
+        if (e.name.size() > kNameLength)
+            e.name.resize(kNameLength);
         e.apr = ParseAmount(TwoDecimalText(e.apr));
         e.balance = GridValue(e.balance);
         e.payment = GridValue(e.payment);
@@ -127,7 +139,8 @@ void NormaliseEntries(CreditorList& list) {
 }
 
 EditResult AddEntry(CreditorList& list, const CreditorEntry& entry) {
-    if (list.count >= kMaxEntries) return EditResult::Refused;
+    if (list.count >= kMaxEntries)
+        return EditResult::Refused;
     list.count = std::max(list.count, 0);
     list.entries[static_cast<std::size_t>(list.count)] = entry;
     ++list.count;
@@ -136,26 +149,30 @@ EditResult AddEntry(CreditorList& list, const CreditorEntry& entry) {
 }
 
 EditResult ReplaceEntry(CreditorList& list, int index, const CreditorEntry& entry) {
-    if (index < 0 || index >= list.count) return EditResult::Refused;
+    if (index < 0 || index >= list.count)
+        return EditResult::Refused;
     list.entries[static_cast<std::size_t>(index)] = entry;
     NormaliseEntries(list);
     return EditResult::Done;
 }
 
 EditResult DeleteEntry(CreditorList& list, int index) {
-    if (index < 0 || index >= list.count) return EditResult::Refused;
+    if (index < 0 || index >= list.count)
+        return EditResult::Refused;
     for (int i = index; i + 1 < list.count; ++i) {
         list.entries[static_cast<std::size_t>(i)] = list.entries[static_cast<std::size_t>(i + 1)];
     }
     --list.count;
     EmptySlot(list.entries[static_cast<std::size_t>(list.count)]);
     // Deleting the 30th slot only empties it; every other delete renormalises.
-    if (index != kMaxEntries - 1) NormaliseEntries(list);
+    if (index != kMaxEntries - 1)
+        NormaliseEntries(list);
     return EditResult::Done;
 }
 
 EditResult MoveEntryUp(CreditorList& list, int index) {
-    if (index <= 0 || index >= list.count) return EditResult::Refused;
+    if (index <= 0 || index >= list.count)
+        return EditResult::Refused;
     std::swap(list.entries[static_cast<std::size_t>(index - 1)],
               list.entries[static_cast<std::size_t>(index)]);
     NormaliseEntries(list);
@@ -163,7 +180,8 @@ EditResult MoveEntryUp(CreditorList& list, int index) {
 }
 
 EditResult MoveEntryDown(CreditorList& list, int index) {
-    if (index < 0 || index >= list.count - 1) return EditResult::Refused;
+    if (index < 0 || index >= list.count - 1)
+        return EditResult::Refused;
     std::swap(list.entries[static_cast<std::size_t>(index)],
               list.entries[static_cast<std::size_t>(index + 1)]);
     NormaliseEntries(list);
@@ -180,14 +198,17 @@ PlanTotalsResult PlanTotals(const CreditorList& list) {
     return totals;
 }
 
-std::string TotalCountText(const PlanTotalsResult& totals) { return std::to_string(totals.count); }
+std::string TotalCountText(const PlanTotalsResult& totals) {
+    return std::to_string(totals.count);
+}
 
 std::string TotalAmountText(double sum, char currency) {
     return std::string(1, currency) + FormatAmount(sum) + " ";
 }
 
 std::string PlanName(const std::string& fileName) {
-    if (fileName.empty()) return "  ";
+    if (fileName.empty())
+        return "  ";
     std::string name = std::filesystem::path(fileName).filename().string();
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
     return " " + name + " ";

@@ -21,8 +21,8 @@ constexpr std::uint8_t kLoanMortgage = 2;
 const char* CreditorKindText(std::uint8_t kind);  // "Credit Card", "Loan/Mortgage", ""
 
 struct CreditorEntry {
-    std::string name;         // at most 12 characters once normalised
-    double apr = 0;           // percent a year
+    std::string name;  // at most 12 characters once normalised
+    double apr = 0;    // percent a year
     double balance = 0;
     double payment = 0;       // monthly payment
     double minPayment = 0;    // 15.00 for a card, the payment for a loan
@@ -53,10 +53,10 @@ const char* RepaymentPlanName(std::uint8_t plan);  // "Immediate", "Deferred", "
 const char* RepaymentPlanHint(std::uint8_t plan);  // the chooser's hint, "" when not chosen
 
 struct PlanSettings {
-    int startMonth = 1;            // 1..12 normally; a file may hold any byte 0..255
+    int startMonth = 1;             // 1..12 normally; a file may hold any byte 0..255
     std::int32_t startYear = 1995;  // 1990..2025 after NormaliseStartYear
     std::uint8_t strategy = 0;
-    double pledge = 0;             // extra money each month
+    double pledge = 0;  // extra money each month
     std::uint8_t repaymentPlan = kImmediate;
 };
 
@@ -76,9 +76,9 @@ struct Plan {
     CreditorList list;
     PlanSettings settings;
     ClientInfo client;
-    PlanRecord record;             // the packed form; carries reserved area and trailer
-    std::string fileName;          // PlanFileName: full path, empty for a new plan
-    bool modified = false;         // PlanModified
+    PlanRecord record;               // the packed form; carries reserved area and trailer
+    std::string fileName;            // PlanFileName: full path, empty for a new plan
+    bool modified = false;           // PlanModified
     bool clientInfoChanged = false;  // ClientInfoChanged
 };
 
@@ -135,8 +135,12 @@ std::string PlanName(const std::string& fileName);
 // (the list has 30 slots).
 void ListToRecord(const Plan& plan, PlanRecord& record);
 void RecordToList(const PlanRecord& record, Plan& plan);
-inline void ListToRecord(Plan& plan) { ListToRecord(plan, plan.record); }
-inline void RecordToList(Plan& plan) { RecordToList(plan.record, plan); }
+inline void ListToRecord(Plan& plan) {
+    ListToRecord(plan, plan.record);
+}
+inline void RecordToList(Plan& plan) {
+    RecordToList(plan.record, plan);
+}
 
 // ClientNameIsEmpty: title, first name, middle initial and last name joined, with leading
 // blanks removed, give the empty text.

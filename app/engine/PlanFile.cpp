@@ -8,11 +8,13 @@ namespace ketro {
 
 Status OpenPlan(Plan& plan, const std::string& path) {
     Status check = CheckPlanFile(path);
-    if (!check) return check;
+    if (!check)
+        return check;
     // Everything happens on a copy, so that a failure leaves the open plan as it was.
     Plan opened = plan;
     Status read = ReadPlanFile(path, opened.record);
-    if (!read) return read;
+    if (!read)
+        return read;
     RecordToList(opened.record, opened);  // holds the count to 0..30
     NormaliseStartYear(opened.settings, CurrentYear());
     opened.fileName = path;
@@ -26,7 +28,8 @@ Status SavePlan(Plan& plan, const std::string& path) {
     PlanRecord packed = plan.record;
     ListToRecord(plan, packed);
     Status written = WritePlanFile(path, packed);
-    if (!written) return written;
+    if (!written)
+        return written;
     plan.record = packed;
     plan.fileName = path;
     plan.modified = false;
@@ -35,10 +38,13 @@ Status SavePlan(Plan& plan, const std::string& path) {
 }
 
 std::string SaveQuestionText(const Plan& plan) {
-    if (plan.fileName.empty()) return "Changes have been made.  Do you wish to save these changes?";
+    if (plan.fileName.empty())
+        return "Changes have been made.  Do you wish to save these changes?";
     return "Save changes to " + std::filesystem::path(plan.fileName).filename().string() + "?";
 }
 
-bool SaveQuestionDue(const Plan& plan) { return plan.modified && plan.list.count > 0; }
+bool SaveQuestionDue(const Plan& plan) {
+    return plan.modified && plan.list.count > 0;
+}
 
 }  // namespace ketro

@@ -24,12 +24,15 @@ void PlanRecord::SetI32(std::size_t offset, std::int32_t v) {
     }
 }
 
-double PlanRecord::Real(std::size_t offset) const { return Real48ToDouble(&bytes[offset]); }
+double PlanRecord::Real(std::size_t offset) const {
+    return Real48ToDouble(&bytes[offset]);
+}
 
 void PlanRecord::SetReal(std::size_t offset, double v) {
     // Bytes that already stand for this value stay as they are, so that a file saved
     // straight after opening keeps every byte (a zero with stray fraction bits included).
-    if (Real(offset) == v) return;
+    if (Real(offset) == v)
+        return;
     const Real48 packed = DoubleToReal48(v);
     std::copy(packed.begin(), packed.end(), bytes.begin() + static_cast<long>(offset));
 }
@@ -43,7 +46,8 @@ void PlanRecord::SetText(std::size_t offset, std::size_t maxLength, std::string_
     const std::size_t length = std::min(text.size(), maxLength);
     // A length byte above maxLength from another writer reads as maxLength characters; keep
     // it when the text is unchanged.
-    if (Text(offset, maxLength) == text.substr(0, length)) return;
+    if (Text(offset, maxLength) == text.substr(0, length))
+        return;
     bytes[offset] = static_cast<std::uint8_t>(length);
     std::memcpy(&bytes[offset + 1], text.data(), length);
 }
@@ -86,7 +90,8 @@ Status CheckPlanFile(const fs::path& path) {
     }
     std::string head;
     Status read = ReadWholeFile(path, head, planoffset::kMarker + 3);
-    if (!read) return read;
+    if (!read)
+        return read;
     if (head.size() < planoffset::kMarker + 3 || head.compare(planoffset::kMarker, 3, "kpf") != 0) {
         return Status::Error("\"" + path.string() +
                              "\" is not a plan file: it lacks the plan file marker.");
@@ -94,12 +99,15 @@ Status CheckPlanFile(const fs::path& path) {
     return Status::Ok();
 }
 
-bool IsPlanFile(const fs::path& path) { return CheckPlanFile(path).ok(); }
+bool IsPlanFile(const fs::path& path) {
+    return CheckPlanFile(path).ok();
+}
 
 Status ReadPlanFile(const fs::path& path, PlanRecord& record) {
     std::string contents;
     Status read = ReadWholeFile(path, contents, kPlanFileSize);
-    if (!read) return read;
+    if (!read)
+        return read;
     if (contents.size() < kPlanFileSize) {
         return Status::Error("Cannot read the file \"" + path.string() +
                              "\": it ends before the end of the plan.");
@@ -110,16 +118,18 @@ Status ReadPlanFile(const fs::path& path, PlanRecord& record) {
 
 Status WritePlanFile(const fs::path& path, const PlanRecord& record) {
     return WriteFileAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(record.bytes.data()),
-                               record.bytes.size()));
+        path,
+        std::string_view(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size()));
 }
 
 std::string SaveAsFileName(const std::string& chosen) {
     const std::size_t slash = chosen.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const std::size_t dot = chosen.find_last_of('.');
-    if (dot == std::string::npos || dot < nameStart) return chosen + ".KPF";
-    if (chosen.compare(dot, std::string::npos, ".KPF") == 0) return chosen;
+    if (dot == std::string::npos || dot < nameStart)
+        return chosen + ".KPF";
+    if (chosen.compare(dot, std::string::npos, ".KPF") == 0)
+        return chosen;
     return chosen.substr(0, dot) + ".KPF";
 }
 

@@ -32,7 +32,8 @@ void ExchangeSort(CreditorList& list, MovesBehind movesBehind) {
         for (int i = 0; i + 1 < n; ++i) {
             auto& left = list.entries[static_cast<std::size_t>(i)];
             auto& right = list.entries[static_cast<std::size_t>(i + 1)];
-            if (movesBehind(left, right)) std::swap(left, right);
+            if (movesBehind(left, right))
+                std::swap(left, right);
         }
     }
 }
@@ -68,7 +69,8 @@ std::string StrategyHint(std::uint8_t code) {
 }
 
 void OrderByStrategy(CreditorList& list, std::uint8_t code) {
-    if (list.count < 2 || list.count > kMaxEntries) return;
+    if (list.count < 2 || list.count > kMaxEntries)
+        return;
     switch (code) {
         case kStrategyApr:
             ByAprThenRatio(list);

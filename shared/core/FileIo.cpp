@@ -26,8 +26,7 @@ std::string Describe(const fs::path& path, int err) {
 std::string TempName(const fs::path& target) {
     static std::mt19937_64 rng{std::random_device{}()};
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                  static_cast<unsigned long long>(rng()));
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
     return target.filename().string() + suffix;
 }
 
@@ -37,7 +36,8 @@ bool WriteAll(int fd, std::string_view bytes, int& err) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             err = errno;
             return false;
         }
@@ -57,8 +57,8 @@ Status ReadWholeFile(const fs::path& path, std::string& out, std::size_t maxByte
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return Status::Error("Cannot read the file \"" + path.string() + "\": " +
-                             std::strerror(errno ? errno : ENOENT) + ".");
+        return Status::Error("Cannot read the file \"" + path.string() +
+                             "\": " + std::strerror(errno ? errno : ENOENT) + ".");
     }
     constexpr std::size_t kChunk = 64 * 1024;
     std::string buffer;
@@ -67,7 +67,8 @@ Status ReadWholeFile(const fs::path& path, std::string& out, std::size_t maxByte
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         std::streamsize got = in.gcount();
         out.append(buffer.data(), static_cast<std::size_t>(got));
-        if (!in) break;
+        if (!in)
+            break;
     }
     if (in.bad()) {
         return Status::Error("Cannot read the file \"" + path.string() + "\".");
@@ -82,21 +83,25 @@ Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
     std::error_code linkError;
     if (fs::is_symlink(requested, linkError)) {
         fs::path target = fs::weakly_canonical(requested, linkError);
-        if (!linkError) path = target;
+        if (!linkError)
+            path = target;
     }
     fs::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
+    if (folder.empty())
+        folder = ".";
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
         // Never replace a folder, a device or a pipe by a file.
-        if (S_ISDIR(old.st_mode)) return Status::Error(Describe(path, EISDIR));
+        if (S_ISDIR(old.st_mode))
+            return Status::Error(Describe(path, EISDIR));
         return Status::Error("Cannot write the file \"" + path.string() +
                              "\": it is not an ordinary file.");
     }
     fs::path temp = folder / TempName(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::Error(Describe(path, errno));
+    if (fd < 0)
+        return Status::Error(Describe(path, errno));
     int err = 0;
     bool ok = true;
     // The replacement keeps the permissions of the file it replaces.
@@ -146,18 +151,21 @@ std::vector<std::string> SplitLines(std::string_view contents) {
         char c = contents[i];
         if (c == '\r' || c == '\n') {
             lines.emplace_back(contents.substr(start, i - start));
-            if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n')
+                ++i;
             start = i + 1;
         }
     }
-    if (start < contents.size()) lines.emplace_back(contents.substr(start));
+    if (start < contents.size())
+        lines.emplace_back(contents.substr(start));
     return lines;
 }
 
 fs::path FindFileNoCase(const fs::path& folder, const std::string& fileName) {
     fs::path exact = folder / fileName;
     std::error_code ec;
-    if (fs::exists(exact, ec)) return exact;
+    if (fs::exists(exact, ec))
+        return exact;
     auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -165,7 +173,8 @@ fs::path FindFileNoCase(const fs::path& folder, const std::string& fileName) {
     };
     const std::string wanted = lower(fileName);
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (lower(it->path().filename().string()) == wanted) return it->path();
+        if (lower(it->path().filename().string()) == wanted)
+            return it->path();
     }
     return exact;
 }

@@ -12,7 +12,8 @@ constexpr std::uint64_t kFractionLimit = std::uint64_t{1} << kFractionBits;
 
 double Real48ToDouble(const std::uint8_t* bytes) {
     const int exponent = bytes[0];
-    if (exponent == 0) return 0.0;  // whatever the other bytes hold
+    if (exponent == 0)
+        return 0.0;  // whatever the other bytes hold
     std::uint64_t fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
     const bool negative = (fraction >> kFractionBits) & 1;
@@ -23,11 +24,14 @@ double Real48ToDouble(const std::uint8_t* bytes) {
     return negative ? -value : value;
 }
 
-double Real48ToDouble(const Real48& r) { return Real48ToDouble(r.data()); }
+double Real48ToDouble(const Real48& r) {
+    return Real48ToDouble(r.data());
+}
 
 Real48 DoubleToReal48(double value) {
     Real48 out{};
-    if (std::isnan(value) || value == 0.0) return out;
+    if (std::isnan(value) || value == 0.0)
+        return out;
     const bool negative = std::signbit(value);
     std::uint64_t fraction = 0;
     int exponent = 0;
@@ -45,7 +49,8 @@ Real48 DoubleToReal48(double value) {
             fraction = 0;
             ++exponent;
         }
-        if (exponent < 1) return out;  // too small for the format: 0
+        if (exponent < 1)
+            return out;  // too small for the format: 0
         if (exponent > 255) {
             exponent = 255;
             fraction = kFractionLimit - 1;
@@ -56,7 +61,8 @@ Real48 DoubleToReal48(double value) {
         out[i] = static_cast<std::uint8_t>(fraction & 0xFF);
         fraction >>= 8;
     }
-    if (negative) out[5] |= 0x80;
+    if (negative)
+        out[5] |= 0x80;
     return out;
 }
 

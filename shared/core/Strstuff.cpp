@@ -13,7 +13,9 @@ namespace {
 
 char gCurrency = kDollar;
 
-bool IsBlank(char c) { return c == ' '; }
+bool IsBlank(char c) {
+    return c == ' ';
+}
 
 // Inserts a comma between groups of three digits counted from the right of `digits`
 // (which holds digits only).
@@ -22,7 +24,8 @@ std::string GroupDigits(const std::string& digits) {
     const std::size_t n = digits.size();
     out.reserve(n + n / 3);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
         out += digits[i];
     }
     return out;
@@ -61,15 +64,23 @@ char CurrencyFromPreference(int value) {
 }
 
 int PreferenceFromCurrency(char symbol) {
-    if (symbol == kPound) return 1;
-    if (symbol == kRand) return 2;
+    if (symbol == kPound)
+        return 1;
+    if (symbol == kRand)
+        return 2;
     return 0;
 }
 
-char CurrencySymbol() { return gCurrency; }
-void SetCurrencySymbol(char symbol) { gCurrency = symbol; }
+char CurrencySymbol() {
+    return gCurrency;
+}
+void SetCurrencySymbol(char symbol) {
+    gCurrency = symbol;
+}
 
-double Round(long double x) { return static_cast<double>(std::nearbyint(x)); }
+double Round(long double x) {
+    return static_cast<double>(std::nearbyint(x));
+}
 
 double CentRound(long double x) {
     // The quotient is formed in extended precision and then stored, as the engine's
@@ -79,8 +90,10 @@ double CentRound(long double x) {
 }
 
 std::string TwoDecimalText(double x) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
     // x * 200 is exact in long double (53 + 8 bits < 64): an odd integer there is an exact
     // tie between two cents, which printf would round to even. Ties go away from zero.
     const long double twice = static_cast<long double>(x) * 200.0L;
@@ -102,7 +115,8 @@ std::string TwoDecimalText(double x) {
         text.assign(buffer, result.ptr);
     }
     // A value that rounds to zero is shown without a sign.
-    if (text == "-0.00") text = "0.00";
+    if (text == "-0.00")
+        text = "0.00";
     return text;
 }
 
@@ -124,7 +138,8 @@ std::string FormatGridAmount(double x) {
     std::string out;
     if (length >= 4 && length <= 10) {
         std::size_t margin = static_cast<std::size_t>(kMargin[length]);
-        if (negative && margin > 0) --margin;  // the sign takes one blank's place
+        if (negative && margin > 0)
+            --margin;  // the sign takes one blank's place
         out = std::string(margin, ' ') + (negative ? "-" : "") + GroupPlain(digits);
     } else {
         out = (negative ? "-" : "") + digits;
@@ -144,7 +159,9 @@ std::string FormatWholeCurrency(std::int64_t n, char currency) {
     return std::string(1, currency) + FormatWhole(n);
 }
 
-std::string FormatWholeCurrency(std::int64_t n) { return FormatWholeCurrency(n, gCurrency); }
+std::string FormatWholeCurrency(std::int64_t n) {
+    return FormatWholeCurrency(n, gCurrency);
+}
 
 namespace {
 
@@ -152,31 +169,38 @@ std::string RemoveCommasAndBlanks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c != ',' && !IsBlank(c)) out += c;
+        if (c != ',' && !IsBlank(c))
+            out += c;
     }
     return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whole text: optional sign, digits, optional "." and fraction, optional exponent; at least
 // one digit in the mantissa.
 bool IsRealText(const std::string& s) {
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
     std::size_t mantissaDigits = 0;
     while (i < s.size() && IsDigit(s[i])) ++i, ++mantissaDigits;
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && IsDigit(s[i])) ++i, ++mantissaDigits;
     }
-    if (mantissaDigits == 0) return false;
+    if (mantissaDigits == 0)
+        return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
         std::size_t expDigits = 0;
         while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
+        if (expDigits == 0)
+            return false;
     }
     return i == s.size();
 }
@@ -186,7 +210,8 @@ bool IsRealText(const std::string& s) {
 double ReadReal(const std::string& s) {
     const char* first = s.data();
     const char* last = first + s.size();
-    if (*first == '+') ++first;
+    if (*first == '+')
+        ++first;
     double value = 0;
     auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -202,7 +227,8 @@ double ReadReal(const std::string& s) {
         } else {
             value = 0.0;
         }
-        if (negative) value = -value;
+        if (negative)
+            value = -value;
     }
     return value;
 }
@@ -211,7 +237,8 @@ double ReadReal(const std::string& s) {
 
 double ParseAmount(std::string_view text) {
     const std::string s = RemoveCommasAndBlanks(text);
-    if (!IsRealText(s)) return 0.0;
+    if (!IsRealText(s))
+        return 0.0;
     return ReadReal(s);
 }
 
@@ -219,16 +246,20 @@ std::int32_t ParseWhole(std::string_view text) {
     const std::string s = RemoveCommasAndBlanks(text);
     std::size_t i = 0;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i >= s.size() || !IsDigit(s[i])) return 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    if (i >= s.size() || !IsDigit(s[i]))
+        return 0;
     long long value = 0;
     constexpr long long kLimit = 1LL << 32;  // well beyond 32 bits; clamped below
     while (i < s.size() && IsDigit(s[i])) {
         value = value * 10 + (s[i] - '0');
-        if (value > kLimit) value = kLimit;
+        if (value > kLimit)
+            value = kLimit;
         ++i;
     }
-    if (negative) value = -value;
+    if (negative)
+        value = -value;
     if (value > std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
@@ -239,7 +270,8 @@ std::int32_t ParseWhole(std::string_view text) {
 }
 
 double RoundToCents(double x) {
-    if (!std::isfinite(x)) return x;
+    if (!std::isfinite(x))
+        return x;
     return ReadReal(TwoDecimalText(x));
 }
 

@@ -141,8 +141,12 @@ TEST_F(CoreFileIo, ReadsTextLinesAndFindsNamesWithoutCase) {
 }
 
 TEST(CoreWin1252, ConvertsBothWays) {
-    const std::string win = "Caf\xE9 \xA3" "5 \x80 \x93q\x94";
-    const std::string utf8 = "Caf\xC3\xA9 \xC2\xA3" "5 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D";
+    const std::string win =
+        "Caf\xE9 \xA3"
+        "5 \x80 \x93q\x94";
+    const std::string utf8 =
+        "Caf\xC3\xA9 \xC2\xA3"
+        "5 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D";
     EXPECT_EQ(Win1252ToUtf8(win), utf8);
     EXPECT_EQ(Utf8ToWin1252(utf8), win);
     EXPECT_EQ(Utf8ToWin1252("\xE4\xB8\xAD"), "?");  // not in the code page

@@ -101,7 +101,8 @@ TEST(CoreReal48, EveryRealSurvivesTheDoubleRoundTrip) {
     for (int i = 0; i < 100000; ++i) {
         Real48 r;
         for (auto& b : r) b = static_cast<std::uint8_t>(rng());
-        if (r[0] == 0) r[0] = 1;
+        if (r[0] == 0)
+            r[0] = 1;
         const double d = Real48ToDouble(r);
         ASSERT_TRUE(std::isfinite(d)) << Hex(r);
         ASSERT_EQ(Hex(DoubleToReal48(d)), Hex(r));

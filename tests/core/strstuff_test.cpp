@@ -15,7 +15,9 @@
 namespace ketro {
 namespace {
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 struct TextCase {
     double value;
@@ -25,18 +27,18 @@ struct TextCase {
 TEST(CoreStrstuff, TwoDecimalTextRoundsHalvesAwayFromZero) {
     const std::vector<TextCase> cases = {
         {0.0, "0.00"},
-        {0.125, "0.13"},        // exact tie: printf would give 0.12
+        {0.125, "0.13"},  // exact tie: printf would give 0.12
         {0.375, "0.38"},
         {2.5, "2.50"},
-        {-0.125, "-0.13"},      // ties away from zero on the negative side too
+        {-0.125, "-0.13"},  // ties away from zero on the negative side too
         {1234567.125, "1234567.13"},
-        {2.675, "2.67"},        // stored just below 2.675: not a tie
-        {1.005, "1.00"},        // stored just below 1.005
-        {0.005, "0.01"},        // stored just above 0.005
-        {999.995, "1000.00"},   // stored just above
+        {2.675, "2.67"},       // stored just below 2.675: not a tie
+        {1.005, "1.00"},       // stored just below 1.005
+        {0.005, "0.01"},       // stored just above 0.005
+        {999.995, "1000.00"},  // stored just above
         {19.875, "19.88"},
         {2.125, "2.13"},
-        {-0.001, "0.00"},       // rounds to zero: no sign
+        {-0.001, "0.00"},  // rounds to zero: no sign
         {-0.0, "0.00"},
         {1e20, "100000000000000000000.00"},
         {4503599627370495.5, "4503599627370495.50"},  // largest doubles with a .5 part
@@ -66,7 +68,8 @@ TEST(CoreStrstuff, TextsIgnoreTheProcessLocale) {
     EXPECT_EQ(ParseAmount("1,234.50"), 1234.5);
     EXPECT_EQ(RoundToCents(2.675), 2.67);
     std::setlocale(LC_ALL, saved.c_str());
-    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
 }
 
 TEST(CoreStrstuff, FormatAmountGroupsByTextLength) {
@@ -104,10 +107,10 @@ TEST(CoreStrstuff, FormatGridAmountAddsTheListMargin) {
         {5000000, Blanks(2) + "5,000,000.00"},
         {1234.5, Blanks(9) + "1,234.50"},
         {0, Blanks(16) + "0.00"},
-        {12345678.9, "12345678.90"},  // 11 characters: no commas, no margin
+        {12345678.9, "12345678.90"},                // 11 characters: no commas, no margin
         {9999999.995, Blanks(2) + "9,999,999.99"},  // stored just below the tie
-        {9999999.996, "10000000.00"},  // rounding pushes it past ten million
-        {-5, Blanks(15) + "-5.00"},    // the sign takes the place of one blank
+        {9999999.996, "10000000.00"},               // rounding pushes it past ten million
+        {-5, Blanks(15) + "-5.00"},                 // the sign takes the place of one blank
         {-5000, Blanks(8) + "-5,000.00"},
         {-12345678.9, "-12345678.90"},
     };
@@ -141,7 +144,9 @@ TEST(CoreStrstuff, FormatWholeGroupsEveryThreeDigits) {
 TEST(CoreStrstuff, CurrencyTextsFollowTheChosenSymbol) {
     EXPECT_EQ(FormatWholeCurrency(1000, kDollar), "$1,000");
     EXPECT_EQ(FormatWholeCurrency(500, kRand), "R500");
-    EXPECT_EQ(FormatWholeCurrency(1000, kPound), "\xA3" "1,000");
+    EXPECT_EQ(FormatWholeCurrency(1000, kPound),
+              "\xA3"
+              "1,000");
 
     const char saved = CurrencySymbol();
     EXPECT_EQ(saved, kDollar);  // the start-up value
@@ -151,8 +156,8 @@ TEST(CoreStrstuff, CurrencyTextsFollowTheChosenSymbol) {
     EXPECT_EQ(FormatWholeCurrency(500), "$500");
     SetCurrencySymbol(saved);
 
-    const std::vector<std::pair<int, char>> prefs = {
-        {0, kDollar}, {1, kPound}, {2, kRand}, {3, kDollar}, {-1, kDollar}, {255, kDollar}};
+    const std::vector<std::pair<int, char>> prefs = {{0, kDollar}, {1, kPound},   {2, kRand},
+                                                     {3, kDollar}, {-1, kDollar}, {255, kDollar}};
     for (const auto& [value, symbol] : prefs) {
         EXPECT_EQ(CurrencyFromPreference(value), symbol) << "preference " << value;
     }
@@ -186,7 +191,7 @@ TEST(CoreStrstuff, ParseAmountReadsFormattedAndTypedTexts) {
         {".", 0},
         {"-", 0},
         {"1e", 0},
-        {"$5.00", 0},  // callers remove the currency character first
+        {"$5.00", 0},   // callers remove the currency character first
         {"1\t000", 0},  // only blanks are removed, not tabs
         {"INF", 0},
         {"1e999", std::numeric_limits<double>::infinity()},
@@ -222,8 +227,8 @@ TEST(CoreStrstuff, GridTextReadsBackAsTheValueRoundedToCents) {
     // Normalisation relies on ParseAmount(FormatGridAmount(x)) == RoundToCents(x).
     std::mt19937_64 rng(20240601);
     std::uniform_real_distribution<double> cents(0, 2e9);
-    std::vector<double> values = {0.125, 0.005, 2.675, 999.995, 1234.5, 9999999.995, 1e7,
-                                  12345678.905, 1e13};
+    std::vector<double> values = {0.125,       0.005, 2.675,        999.995, 1234.5,
+                                  9999999.995, 1e7,   12345678.905, 1e13};
     for (int i = 0; i < 2000; ++i) {
         const double v = std::floor(cents(rng)) / 1000.0;  // three decimals: many ties
         values.push_back(v);
@@ -237,8 +242,8 @@ TEST(CoreStrstuff, GridTextReadsBackAsTheValueRoundedToCents) {
 
 TEST(CoreStrstuff, RoundingRules) {
     const std::vector<std::pair<double, double>> toCents = {
-        {0.125, 0.13}, {-0.125, -0.13}, {2.675, 2.67}, {1.005, 1.0},
-        {0.0049999, 0.0}, {19.875, 19.88}, {7.9, 7.9}, {1e300, 1e300}};
+        {0.125, 0.13},    {-0.125, -0.13}, {2.675, 2.67}, {1.005, 1.0},
+        {0.0049999, 0.0}, {19.875, 19.88}, {7.9, 7.9},    {1e300, 1e300}};
     for (const auto& [in, out] : toCents) {
         EXPECT_EQ(RoundToCents(in), out) << "RoundToCents(" << in << ")";
     }

@@ -69,7 +69,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 bool HasLine(const std::string& text, const std::string& line) {
     for (const auto& l : Lines(text)) {
-        if (l == line) return true;
+        if (l == line)
+            return true;
     }
     return false;
 }

@@ -50,10 +50,11 @@ TEST(PlanModel, NormaliseStartYear) {
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
-        {0, 2024, 2024},   {0, 2031, 1995},  {1989, 2024, 1995}, {1990, 2024, 1990},
-        {2025, 2024, 2025}, {2026, 2024, 1995}, {2030, 2024, 1995}, {2031, 2024, 1995},
-        {-1990, 2024, 1995}, {199, 2024, 1995},
-        {19901, 2024, 1990},  // only the first four characters of the text are looked up
+        {0, 2024, 2024},          {0, 2031, 1995},    {1989, 2024, 1995},  {1990, 2024, 1990},
+        {2025, 2024, 2025},       {2026, 2024, 1995}, {2030, 2024, 1995},  {2031, 2024, 1995},
+        {-1990, 2024, 1995},      {199, 2024, 1995},  {19901, 2024, 1990},  // only the first four
+                                                                            // characters of the
+                                                                            // text are looked up
         {2147483647, 2024, 1995},
     };
     for (const auto& c : cases) {
@@ -73,8 +74,8 @@ TEST(PlanModel, NormaliseEntriesBringsValuesToWhatTheListShows) {
     const std::vector<Case> cases = {
         {Entry("Visa", 19.875, 2.125, 1.005, kLoanMortgage), "Visa", 19.88, 2.13, 1.0, 1.0,
          1.0 / 2.13},
-        {Entry("A very long creditor", 18.004, 1234.5678, 50.555), "A very long ", 18.0,
-         1234.57, 50.55, 15.0, 50.55 / 1234.57},  // 50.555 is stored just below the tie
+        {Entry("A very long creditor", 18.004, 1234.5678, 50.555), "A very long ", 18.0, 1234.57,
+         50.55, 15.0, 50.55 / 1234.57},                      // 50.555 is stored just below the tie
         {Entry("Zero", 0, 0, 25), "Zero", 0, 0, 25, 15, 0},  // no division by a 0 balance
         {Entry("Huge", 29.995, 12345678.905, 999.999), "Huge", 30.0, 12345678.90, 1000.0, 15,
          1000.0 / 12345678.90},
@@ -105,8 +106,7 @@ TEST(PlanModel, NormaliseEntriesBringsValuesToWhatTheListShows) {
 TEST(PlanModel, AddRefusesTheThirtyFirstEntry) {
     CreditorList list;
     for (int i = 0; i < 30; ++i) {
-        ASSERT_EQ(AddEntry(list, Entry("C" + std::to_string(i), 10, 100 + i, 10)),
-                  EditResult::Done)
+        ASSERT_EQ(AddEntry(list, Entry("C" + std::to_string(i), 10, 100 + i, 10)), EditResult::Done)
             << i;
     }
     EXPECT_EQ(list.count, 30);
@@ -138,15 +138,13 @@ TEST(PlanModel, EditsMoveWholeEntriesWithTheirKinds) {
         {"delete first", DeleteEntry, 0, EditResult::Done, {"E2", "E3", "E4", "E5"}},
         {"delete last", DeleteEntry, 4, EditResult::Done, {"E1", "E2", "E3", "E4"}},
         {"delete past end", DeleteEntry, 5, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
-        {"delete negative", DeleteEntry, -1, EditResult::Refused,
-         {"E1", "E2", "E3", "E4", "E5"}},
+        {"delete negative", DeleteEntry, -1, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
         {"up 2nd", MoveEntryUp, 1, EditResult::Done, {"E2", "E1", "E3", "E4", "E5"}},
         {"up first", MoveEntryUp, 0, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
         {"up past end", MoveEntryUp, 5, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
         {"down first", MoveEntryDown, 0, EditResult::Done, {"E2", "E1", "E3", "E4", "E5"}},
         {"down last", MoveEntryDown, 4, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
-        {"down negative", MoveEntryDown, -1, EditResult::Refused,
-         {"E1", "E2", "E3", "E4", "E5"}},
+        {"down negative", MoveEntryDown, -1, EditResult::Refused, {"E1", "E2", "E3", "E4", "E5"}},
     };
     for (const auto& c : cases) {
         CreditorList list = FiveEntries();
@@ -171,8 +169,7 @@ TEST(PlanModel, EditsMoveWholeEntriesWithTheirKinds) {
 
 TEST(PlanModel, ReplaceNormalisesAndDeletingTheThirtiethOnlyEmptiesIt) {
     CreditorList list = FiveEntries();
-    ASSERT_EQ(ReplaceEntry(list, 1, Entry("Replaced name!", 19.875, 2.125, 1)),
-              EditResult::Done);
+    ASSERT_EQ(ReplaceEntry(list, 1, Entry("Replaced name!", 19.875, 2.125, 1)), EditResult::Done);
     EXPECT_EQ(list.entries[1].name, "Replaced nam");
     EXPECT_EQ(list.entries[1].apr, 19.88);
     EXPECT_EQ(list.entries[1].balance, 2.13);
@@ -198,7 +195,9 @@ TEST(PlanModel, TotalsAndTheirTexts) {
     EXPECT_EQ(totals.totalPayment, 150.25);
     EXPECT_EQ(TotalCountText(totals), "2");
     EXPECT_EQ(TotalAmountText(totals.totalBalance, '$'), "$12,345.67 ");
-    EXPECT_EQ(TotalAmountText(totals.totalPayment, kPound), "\xA3" "150.25 ");
+    EXPECT_EQ(TotalAmountText(totals.totalPayment, kPound),
+              "\xA3"
+              "150.25 ");
 
     ASSERT_EQ(DeleteEntry(list, 0), EditResult::Done);
     ASSERT_EQ(DeleteEntry(list, 0), EditResult::Done);

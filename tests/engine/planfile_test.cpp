@@ -38,7 +38,9 @@ Plan SamplePlan() {
     plan.settings.repaymentPlan = kDeferred;
     plan.client.texts[kTitle] = "Mr. & Mrs.";
     plan.client.texts[kFirstName] = "Jos\xE9";
-    plan.client.texts[kLastName] = "Garc\xED" "a";
+    plan.client.texts[kLastName] =
+        "Garc\xED"
+        "a";
     plan.client.texts[kLine2] = "12 High Street";
     AddEntry(plan.list, Entry("Visa", 19.8, 3500.25, 105));
     AddEntry(plan.list, Entry("Home loan", 5.25, 150000, 1100.5, kLoanMortgage));
@@ -78,9 +80,9 @@ std::string ForeignFile() {
     std::memcpy(&r.bytes[kApr + 29 * 6], strayZero, 6);
     r.SetU8(kKind, kCreditCard);
     r.SetU8(kKind + 1, kLoanMortgage);
-    r.SetU8(kKind + 17, 9);  // a stale kind in an unused slot
+    r.SetU8(kKind + 17, 9);                               // a stale kind in an unused slot
     r.SetText(kNames + 20 * kNameSlot, 12, "old entry");  // an unused slot with a name
-    r.bytes[kClient] = 250;  // title: length byte beyond 80
+    r.bytes[kClient] = 250;                               // title: length byte beyond 80
     std::memset(&r.bytes[kClient + 1], 'T', 80);
     r.SetText(kClient + kLastName * kClientSlot, 80, "Brown");
     return Bytes(r);
@@ -141,7 +143,8 @@ TEST_F(PlanFileTest, ForeignFileIsWrittenBackByteForByte) {
     SortByStrategy(plan);
     bool found = false;
     for (int i = 0; i < plan.list.count; ++i) {
-        if (plan.list.entries[i].name != "MC") continue;
+        if (plan.list.entries[i].name != "MC")
+            continue;
         found = true;
         EXPECT_EQ(FormatAmount(plan.list.entries[i].apr), "19.88");
         EXPECT_EQ(plan.list.entries[i].balance, Real48ToDouble(DoubleToReal48(2.13)));
@@ -175,7 +178,7 @@ TEST_F(PlanFileTest, NewKeepsTheReservedAreaOfTheLastFileOpened) {
     ASSERT_TRUE(SavePlan(plan, saved.string()).ok());
     const std::string bytes = Slurp(saved);
     EXPECT_EQ(bytes.substr(kReserved, 2000), original.substr(kReserved, 2000));
-    EXPECT_EQ(bytes.substr(kTrailer), std::string("\x15\0\0\0", 4));  // New resets it to 21
+    EXPECT_EQ(bytes.substr(kTrailer), std::string("\x15\0\0\0", 4));      // New resets it to 21
     EXPECT_EQ(static_cast<unsigned char>(bytes[kNames + kNameSlot]), 0);  // emptied slot
 }
 
@@ -235,17 +238,13 @@ TEST_F(PlanFileTest, OutOfRangeValuesOpenSafely) {
         void (*check)(const Plan&);
     };
     const std::vector<Case> cases = {
-        {"count above 30",
-         [](PlanRecord& r) { r.SetI32(kCount, 31); },
+        {"count above 30", [](PlanRecord& r) { r.SetI32(kCount, 31); },
          [](const Plan& p) { EXPECT_EQ(p.list.count, 30); }},
-        {"count far above 30",
-         [](PlanRecord& r) { r.SetI32(kCount, 0x7FFFFFFF); },
+        {"count far above 30", [](PlanRecord& r) { r.SetI32(kCount, 0x7FFFFFFF); },
          [](const Plan& p) { EXPECT_EQ(p.list.count, 30); }},
-        {"negative count",
-         [](PlanRecord& r) { r.SetI32(kCount, -5); },
+        {"negative count", [](PlanRecord& r) { r.SetI32(kCount, -5); },
          [](const Plan& p) { EXPECT_EQ(p.list.count, 0); }},
-        {"strategy 9 is kept as not chosen",
-         [](PlanRecord& r) { r.SetU8(kStrategy, 9); },
+        {"strategy 9 is kept as not chosen", [](PlanRecord& r) { r.SetU8(kStrategy, 9); },
          [](const Plan& p) {
              EXPECT_EQ(p.settings.strategy, 9);
              EXPECT_EQ(StrategyName(p.settings.strategy), "");
@@ -267,8 +266,8 @@ TEST_F(PlanFileTest, OutOfRangeValuesOpenSafely) {
         {"reals with exponent 255",
          [](PlanRecord& r) {
              const std::uint8_t huge[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-             for (std::size_t base : {kPledge, kApr, kBalance, kPayment, kMinPayment,
-                                      kPaymentRatio}) {
+             for (std::size_t base :
+                  {kPledge, kApr, kBalance, kPayment, kMinPayment, kPaymentRatio}) {
                  std::memcpy(&r.bytes[base], huge, 6);
              }
          },
@@ -360,7 +359,8 @@ TEST_F(PlanFileTest, ReadOnlyFolderRefusesTheSave) {
     const bool canStillWrite = ::access(dir_.c_str(), W_OK) == 0;
     const Status ro = canStillWrite ? Status::Ok() : SavePlan(plan, path.string());
     fs::permissions(dir_, fs::perms::owner_all);
-    if (canStillWrite) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    if (canStillWrite)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(ro.ok());
     EXPECT_EQ(Slurp(path), saved);
     EXPECT_TRUE(plan.modified);
@@ -391,7 +391,8 @@ TEST(PlanFileNames, SaveQuestion) {
     EXPECT_FALSE(SaveQuestionDue(plan));  // nothing to lose without entries
     AddEntry(plan.list, Entry("A", 1, 1, 1));
     EXPECT_TRUE(SaveQuestionDue(plan));
-    EXPECT_EQ(SaveQuestionText(plan), "Changes have been made.  Do you wish to save these changes?");
+    EXPECT_EQ(SaveQuestionText(plan),
+              "Changes have been made.  Do you wish to save these changes?");
     plan.fileName = "/home/ann/budget.KPF";
     EXPECT_EQ(SaveQuestionText(plan), "Save changes to budget.KPF?");
     plan.modified = false;

@@ -155,13 +155,16 @@ TEST_F(PrefsDataDirectory, ClientFileIsFourCrLfLines) {
     const fs::path program = dir_ / "deeper" / "program";
     ClientInfo info;
     info.texts[kTitle] = "Mrs.";
-    info.texts[kFirstName] = "Ren\xE9" "e";
+    info.texts[kFirstName] =
+        "Ren\xE9"
+        "e";
     info.texts[kLastName] = "Smith";
     info.texts[kLine3] = "Springfield";
     ASSERT_TRUE(WriteClientFile(program, info).ok());
     EXPECT_EQ(DataDirectory(program), program / "ketrodat");
     EXPECT_EQ(Slurp(program / "ketrodat" / "client.dat"),
-              "Mrs. Ren\xE9" "e Smith\r\n\r\nSpringfield\r\n\r\n");
+              "Mrs. Ren\xE9"
+              "e Smith\r\n\r\nSpringfield\r\n\r\n");
     ClearDataDirectory(program);
     EXPECT_FALSE(fs::exists(DataDirectory(program)));
     EXPECT_TRUE(fs::exists(program));

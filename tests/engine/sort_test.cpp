@@ -86,7 +86,7 @@ TEST(SortStrategy, OrdersAndTieBreaks) {
         {5, mixed, "FEBADC"},
         // Payment high first; A and B (50): B has the higher APR.
         {6, mixed, "CDBAEF"},
-        {7, mixed, "ABCDEF"},    // no strategy chosen: untouched
+        {7, mixed, "ABCDEF"},  // no strategy chosen: untouched
         {255, mixed, "ABCDEF"},
         // Identical keys keep their order under every strategy.
         {0, ListOf({Entry("x", 5, 100, 10), Entry("y", 5, 100, 10), Entry("z", 5, 100, 10)}),
@@ -103,8 +103,7 @@ TEST(SortStrategy, OrdersAndTieBreaks) {
     for (const auto& c : cases) {
         CreditorList list = c.list;
         OrderByStrategy(list, c.code);
-        EXPECT_EQ(Order(list), c.expected) << "strategy " << int(c.code) << " on "
-                                           << Order(c.list);
+        EXPECT_EQ(Order(list), c.expected) << "strategy " << int(c.code) << " on " << Order(c.list);
     }
 }
 
@@ -124,13 +123,20 @@ TEST(SortStrategy, EntriesMoveWholeAndUnusedSlotsStay) {
 bool ReferenceBefore(std::uint8_t code, const CreditorEntry& a, const CreditorEntry& b) {
     auto key = [code](const CreditorEntry& e) {
         switch (code) {
-            case 0: return std::make_tuple(-e.apr, -e.paymentRatio, 0.0);
-            case 1: return std::make_tuple(-e.paymentRatio, 0.0, 0.0);
-            case 3: return std::make_tuple(e.balance, -e.paymentRatio, 0.0);
-            case 4: return std::make_tuple(-e.balance, -e.apr, -e.paymentRatio);
-            case 5: return std::make_tuple(e.payment, -e.paymentRatio, 0.0);
-            case 6: return std::make_tuple(-e.payment, -e.apr, -e.paymentRatio);
-            default: return std::make_tuple(0.0, 0.0, 0.0);
+            case 0:
+                return std::make_tuple(-e.apr, -e.paymentRatio, 0.0);
+            case 1:
+                return std::make_tuple(-e.paymentRatio, 0.0, 0.0);
+            case 3:
+                return std::make_tuple(e.balance, -e.paymentRatio, 0.0);
+            case 4:
+                return std::make_tuple(-e.balance, -e.apr, -e.paymentRatio);
+            case 5:
+                return std::make_tuple(e.payment, -e.paymentRatio, 0.0);
+            case 6:
+                return std::make_tuple(-e.payment, -e.apr, -e.paymentRatio);
+            default:
+                return std::make_tuple(0.0, 0.0, 0.0);
         }
     };
     return key(a) < key(b);
