@@ -545,10 +545,14 @@ void TfrmPreview::SaveClicked() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedFileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
+    SaveTo(dialog.selectedFiles().front());
+}
+
+bool TfrmPreview::SaveTo(const QString& path) {
     QString error;
-    if (!WriteReportPdf(report_, path, &error))
-        prompts_.Message(this, QStringLiteral("Save Report"), error, PromptIcon::Error, kButtonOk);
+    if (WriteReportPdf(report_, path, &error)) return true;
+    prompts_.Message(this, QStringLiteral("Save Report"), error, PromptIcon::Error, kButtonOk);
+    return false;
 }
 
 void TfrmPreview::ExitClicked() {

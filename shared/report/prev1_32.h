@@ -75,6 +75,8 @@ public:
     void SetZoom(int percent);
     void PrintClicked();
     void SaveClicked();
+    // Writes the attached report to `path` as PDF; a failure is shown through the prompts.
+    bool SaveTo(const QString& path);
     void ExitClicked();
 
 signals:
