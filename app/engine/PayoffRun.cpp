@@ -309,6 +309,26 @@ Comparison Compare(const PayoffRun& normal, const PayoffRun& accelerated) {
     return c;
 }
 
+void ReorderDebtInterest(const CreditorList& before, const CreditorList& after, PayoffRun& normal) {
+    const int n = DebtCount(before);
+    const std::array<double, kMaxEntries> old = normal.debtInterest;
+    std::array<bool, kMaxEntries> taken{};
+    auto same = [](const CreditorEntry& a, const CreditorEntry& b) {
+        return a.name == b.name && a.apr == b.apr && a.balance == b.balance &&
+               a.payment == b.payment && a.minPayment == b.minPayment &&
+               a.paymentRatio == b.paymentRatio && a.kind == b.kind;
+    };
+    for (int i = 0; i < DebtCount(after); ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (!taken[j] && same(after.entries[i], before.entries[j])) {
+                taken[j] = true;
+                normal.debtInterest[i] = old[j];
+                break;
+            }
+        }
+    }
+}
+
 std::string MonthLabel(int startMonth, int startYear, int n) {
     const int a = startMonth + n - 1;
     const int rest = FloorMod(a, 12);

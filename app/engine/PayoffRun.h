@@ -113,6 +113,11 @@ AcceleratedResult RunAccelerated(const CreditorList& list, const PlanSettings& s
 
 Comparison Compare(const PayoffRun& normal, const PayoffRun& accelerated);
 
+// After the window reorders its list (a strategy change), moves each debt's normal-run
+// interest with its debt; the run's totals stay as computed. Entries move whole and equal
+// entries have equal interest, so matching by value is exact.
+void ReorderDebtInterest(const CreditorList& before, const CreditorList& after, PayoffRun& normal);
+
 // The calendar month of plan month n (month 1 is the start month): "Jan  2001".
 std::string MonthLabel(int startMonth, int startYear, int n);
 inline std::string MonthLabel(const PlanSettings& settings, int n) {

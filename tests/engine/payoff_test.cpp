@@ -106,6 +106,23 @@ TEST(PayoffNormal, TotalsAreLongestDebtAndRoundedSums) {
     EXPECT_EQ(run.totalPaid, static_cast<std::int64_t>(std::nearbyint(paid)));
 }
 
+TEST(PayoffNormal, DebtInterestFollowsAReorderedList) {
+    const CreditorList before = MakeList({{"Card", 18, 2000, 60},
+                                          {"Loan", 12, 1000, 100, kLoanMortgage},
+                                          {"Twin", 21, 500, 25},
+                                          {"Twin", 21, 500, 25}});
+    const PlanSettings settings = MakeSettings(1, 2001);
+    PayoffRun normal = RunNormal(before, settings);
+    CreditorList after = before;
+    std::swap(after.entries[0], after.entries[3]);
+    std::swap(after.entries[1], after.entries[2]);
+    ReorderDebtInterest(before, after, normal);
+    const PayoffRun rerun = RunNormal(after, settings);
+    for (int d = 0; d < after.count; ++d) {
+        EXPECT_EQ(normal.debtInterest[d], rerun.debtInterest[d]) << "debt " << d;
+    }
+}
+
 // --- Accelerated run --------------------------------------------------------------------
 
 AcceleratedResult Accelerate(const CreditorList& list, const PlanSettings& settings,
