@@ -386,6 +386,10 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {}
 
 void ChartWidget::SetChart(const Chart& chart) {
     chart_ = chart;
+    if (accessibleName().isEmpty() || accessibleName() == nameFromTitle_) {
+        nameFromTitle_ = chart.title.trimmed();
+        setAccessibleName(nameFromTitle_);
+    }
     update();
 }
 

@@ -104,6 +104,8 @@ class ChartWidget : public QWidget {
     Q_OBJECT
 public:
     explicit ChartWidget(QWidget* parent = nullptr);
+    // Also names the control after the chart's title for screen readers, unless the window
+    // gave it a name of its own.
     void SetChart(const Chart& chart);
     const Chart& GetChart() const { return chart_; }
     // Geometry for the widget's current size (in points: one pixel is 72/logicalDpi points).
@@ -115,6 +117,7 @@ protected:
 private:
     QRectF PointRect() const;
     Chart chart_;
+    QString nameFromTitle_;  // the accessible name SetChart gave, while nobody changed it
 };
 
 }  // namespace ketro

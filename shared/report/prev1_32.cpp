@@ -567,7 +567,22 @@ void TfrmPreview::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+namespace {
+PreviewInterceptor& Interceptor() {
+    static PreviewInterceptor interceptor;
+    return interceptor;
+}
+}  // namespace
+
+void SetPreviewInterceptor(PreviewInterceptor interceptor) {
+    Interceptor() = std::move(interceptor);
+}
+
 void RunPreview(ReportDocument report, Prompts& prompts, const PreviewOptions& options) {
+    if (Interceptor()) {
+        Interceptor()(report, options);
+        return;
+    }
     TfrmPreview preview(prompts, options.allowSave);
     preview.setWindowModality(Qt::ApplicationModal);
     preview.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -7,6 +7,7 @@
 #include "ReportPage.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QScrollArea;
@@ -136,5 +137,12 @@ struct PreviewOptions {
 // Shows `report` in a new preview window and returns when the user has closed it, keeping
 // the application's other windows painted meanwhile. Needs a QApplication.
 void RunPreview(ReportDocument report, Prompts& prompts, const PreviewOptions& options = {});
+
+// Tests of whole reports: while an interceptor is set, RunPreview hands it the laid-out report
+// instead of opening a window and returns at once. Pass an empty function to remove it.
+// The setting lives in the module that links this library: a shared library holding the
+// reports has its own and must offer its own way to set it.
+using PreviewInterceptor = std::function<void(const ReportDocument&, const PreviewOptions&)>;
+void SetPreviewInterceptor(PreviewInterceptor interceptor);
 
 }  // namespace ketro

@@ -226,6 +226,10 @@ TEST(ReportChart, WidgetShowsTheChartAtItsSize) {
     const double px = widget.logicalDpiX() / 72.0;
     const QPoint centre((g.bars[1].center() * px).toPoint());
     EXPECT_EQ(shot.pixelColor(centre), widget.GetChart().points[1].color);
+    EXPECT_EQ(widget.accessibleName(), QStringLiteral("Interest Cost"));
+    widget.setAccessibleName(QStringLiteral("Debt chart"));  // the window's own name stays
+    widget.SetChart(BarChart(1, 2));
+    EXPECT_EQ(widget.accessibleName(), QStringLiteral("Debt chart"));
 }
 
 }  // namespace

@@ -311,6 +311,18 @@ TEST(Preview, RunPreviewReturnsWhenTheWindowCloses) {
     EXPECT_TRUE(sawWindow);
 }
 
+TEST(Preview, InterceptorReceivesTheReportInsteadOfAWindow) {
+    ScriptedPrompts prompts;
+    QStringList seen;
+    SetPreviewInterceptor([&](const ReportDocument& report, const PreviewOptions& options) {
+        seen << report.title << QString::number(report.PageCount()) << options.proposedFileName;
+    });
+    RunPreview(Pages(2, QStringLiteral("Debt Analysis Report")), prompts, {true, QStringLiteral("x")});
+    SetPreviewInterceptor({});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Debt Analysis Report"), QStringLiteral("2"),
+                                 QStringLiteral("x")}));
+}
+
 TEST(Preview, PrintDialogOffersTheGeneratedPagesAndCancelPrintsNothing) {
     ScriptedPrompts prompts;
     TfrmPreview preview(prompts, true);
