@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -347,6 +350,50 @@ TEST(Preview, PrintDialogOffersTheGeneratedPagesAndCancelPrintsNothing) {
     EXPECT_TRUE(printDisabledMeanwhile);
     EXPECT_TRUE(Child<QToolButton>(preview, "Print")->isEnabled());
     EXPECT_TRUE(prompts.records.empty());
+}
+
+TEST(Preview, PrintDialogAcceptedPrintsTheChosenRangeAndCopies) {
+    // With no printer installed the dialog prints to a PDF file, which shows what was printed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    ScriptedPrompts prompts;
+    TfrmPreview preview(prompts, true);
+    preview.AttachReport(Pages(3));
+    preview.StartPreview();
+    ASSERT_TRUE(WaitFor([&] { return preview.Status() == GenerationStatus::Finished; }));
+    bool toFile = false;
+    ModalWatcher watcher({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return false;
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        toFile = file && file->isEnabled() && range && from && to && copies;
+        if (!toFile) {
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return true;
+        }
+        file->setText(path);
+        range->click();
+        to->setValue(3);
+        from->setValue(2);
+        copies->setValue(2);
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+        return true;
+    }});
+    preview.PrintClicked();
+    EXPECT_TRUE(watcher.AllDone());
+    if (!toFile) GTEST_SKIP() << "a real printer is installed; the dialog does not print to a file";
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("792 x 612"))) << text.toStdString();
+    EXPECT_TRUE(prompts.records.empty());
+    EXPECT_TRUE(Child<QToolButton>(preview, "Print")->isEnabled());
 }
 
 // The save dialog: checks its title and proposed name, then enters `path` and accepts.
