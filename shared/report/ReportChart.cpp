@@ -11,9 +11,9 @@ namespace ketro {
 
 namespace {
 
-constexpr double kPad = 4.0;         // inner margin of the chart, points
-constexpr double kBarShare = 0.6;    // a bar's share of its slot
-constexpr double kMarkGap = 2.0;     // between a bar and its value mark
+constexpr double kPad = 4.0;       // inner margin of the chart, points
+constexpr double kBarShare = 0.6;  // a bar's share of its slot
+constexpr double kMarkGap = 2.0;   // between a bar and its value mark
 constexpr double kTickLength = 3.0;
 
 double AxisY(const ChartGeometry& g, double value) {
@@ -44,7 +44,8 @@ void AxisRange(const Chart& chart, ChartGeometry& g) {
     }
     g.axisMinimum = chart.axisMinimum.value_or(low);
     g.axisMaximum = chart.axisMaximum.value_or(high);
-    if (!(g.axisMaximum > g.axisMinimum)) g.axisMaximum = g.axisMinimum + 1.0;
+    if (!(g.axisMaximum > g.axisMinimum))
+        g.axisMaximum = g.axisMinimum + 1.0;
 }
 
 void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) {
@@ -53,14 +54,17 @@ void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) 
     const size_t n = chart.points.size();
 
     double top = area.top();
-    if (chart.kind == ChartKind::Bar && chart.showMarks) top += labelHeight + kMarkGap + 2.0;
-    else top += labelHeight / 2.0;  // room for the top tick label
+    if (chart.kind == ChartKind::Bar && chart.showMarks)
+        top += labelHeight + kMarkGap + 2.0;
+    else
+        top += labelHeight / 2.0;  // room for the top tick label
     double bottom = area.bottom();
     if (!chart.bottomAxisTitle.isEmpty()) {
         g.bottomTitleRect = QRectF(area.left(), bottom - labelHeight, area.width(), labelHeight);
         bottom -= labelHeight;
     }
-    if (chart.showAxes) bottom -= labelHeight + kTickLength;
+    if (chart.showAxes)
+        bottom -= labelHeight + kTickLength;
 
     // Ticks need the plot height, the tick labels' width needs the ticks: estimate the height
     // without the width (it does not depend on it).
@@ -80,8 +84,8 @@ void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) 
         // Half of the last bottom label may stick out to the right.
         right -= TextWidth(chart.labelFont, chart.points.back().label) / 2.0;
     }
-    g.plotRect = QRectF(QPointF(left, top), QPointF(std::max(left + 1.0, right),
-                                                    std::max(top + 1.0, bottom)));
+    g.plotRect = QRectF(QPointF(left, top),
+                        QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
     for (double v : g.tickValues) g.tickY.push_back(AxisY(g, v));
 
     const double baseValue = std::clamp(0.0, g.axisMinimum, g.axisMaximum);
@@ -100,9 +104,9 @@ void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) 
                 const QString text = FormatChartNumber(chart.points[i].value, chart.markFormat);
                 const double mw = TextWidth(chart.labelFont, text) + 4.0;
                 g.markTexts << text;
-                g.markRects.push_back(QRectF(cx - mw / 2.0, std::min(y, baseY) - kMarkGap -
-                                                                 labelHeight - 2.0,
-                                             mw, labelHeight + 2.0));
+                g.markRects.push_back(QRectF(cx - mw / 2.0,
+                                             std::min(y, baseY) - kMarkGap - labelHeight - 2.0, mw,
+                                             labelHeight + 2.0));
             }
         }
     } else {
@@ -116,8 +120,8 @@ void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) 
                 const double mw = TextWidth(chart.labelFont, text) + 4.0;
                 g.markTexts << text;
                 g.markRects.push_back(QRectF(x - mw / 2.0,
-                                             g.areaPoints.back().y() - labelHeight - kMarkGap,
-                                             mw, labelHeight));
+                                             g.areaPoints.back().y() - labelHeight - kMarkGap, mw,
+                                             labelHeight));
             }
         }
     }
@@ -128,8 +132,9 @@ void ComputeCartesian(const Chart& chart, const QRectF& area, ChartGeometry& g) 
             widest = std::max(widest, TextWidth(chart.labelFont, p.label));
         const double spacing = n > 1 ? std::abs(xs[1] - xs[0]) : g.plotRect.width();
         const size_t every =
-            spacing > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 4.0) / spacing)))
-                        : 1;
+            spacing > 0
+                ? std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 4.0) / spacing)))
+                : 1;
         for (size_t i = 0; i < n; i += every) {
             g.categoryLabels << chart.points[i].label;
             g.categoryAnchors.push_back(QPointF(xs[i], g.plotRect.bottom() + kTickLength));
@@ -154,9 +159,9 @@ void ComputePie(const Chart& chart, const QRectF& area, ChartGeometry& g) {
         for (size_t i = 0; i < chart.points.size(); ++i) {
             const double w = TextWidth(chart.labelFont, chart.points[i].label);
             const double y = oneRow ? legendTop : legendTop + i * labelHeight;
-            if (!oneRow) x = area.left() + (area.width() - (swatch + 3.0 + w)) / 2.0;
-            g.legendSwatches.push_back(
-                QRectF(x, y + (labelHeight - swatch) / 2.0, swatch, swatch));
+            if (!oneRow)
+                x = area.left() + (area.width() - (swatch + 3.0 + w)) / 2.0;
+            g.legendSwatches.push_back(QRectF(x, y + (labelHeight - swatch) / 2.0, swatch, swatch));
             g.legendTextRects.push_back(QRectF(x + swatch + 3.0, y, w, labelHeight));
             x += swatch + 3.0 + w + 10.0;
         }
@@ -165,7 +170,8 @@ void ComputePie(const Chart& chart, const QRectF& area, ChartGeometry& g) {
     double total = 0.0;
     double widestMark = 0.0;
     for (const ChartPoint& p : chart.points) {
-        if (p.value > 0) total += p.value;
+        if (p.value > 0)
+            total += p.value;
         if (chart.showMarks) {
             g.markTexts << FormatChartNumber(p.value, chart.markFormat);
             widestMark = std::max(widestMark, TextWidth(chart.labelFont, g.markTexts.back()) + 4.0);
@@ -173,8 +179,8 @@ void ComputePie(const Chart& chart, const QRectF& area, ChartGeometry& g) {
     }
     const double sideRoom = chart.showMarks ? widestMark + 8.0 : 0.0;
     const double vertRoom = chart.showMarks ? labelHeight + 8.0 : 0.0;
-    const double diameter = std::max(
-        1.0, std::min(pieArea.width() - 2 * sideRoom, pieArea.height() - 2 * vertRoom));
+    const double diameter =
+        std::max(1.0, std::min(pieArea.width() - 2 * sideRoom, pieArea.height() - 2 * vertRoom));
     g.plotRect = QRectF(pieArea.center().x() - diameter / 2.0,
                         pieArea.center().y() - diameter / 2.0, diameter, diameter);
     double start = 90.0;  // the first slice begins at 12 o'clock
@@ -210,13 +216,15 @@ QString FormatChartNumber(double value, const QString& picture) {
     int minDec = 0;
     for (QChar c : fracPart) {
         if (c == QLatin1Char('0')) {
-            if (minDec == maxDec) ++minDec;
+            if (minDec == maxDec)
+                ++minDec;
             ++maxDec;
         } else if (c == QLatin1Char('#')) {
             ++maxDec;
         }
     }
-    if (!std::isfinite(value)) return QString::number(value);
+    if (!std::isfinite(value))
+        return QString::number(value);
     // Half away from zero; the scaling is done in extended precision.
     const long double scaled =
         std::round(std::abs(static_cast<long double>(value)) * std::pow(10.0L, maxDec));
@@ -227,19 +235,23 @@ QString FormatChartNumber(double value, const QString& picture) {
     QString fraction = digits.right(maxDec);
     while (fraction.size() > minDec && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
     while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
-    if (whole == QLatin1String("0") && minInt == 0) whole.clear();
+    if (whole == QLatin1String("0") && minInt == 0)
+        whole.clear();
     while (whole.size() < minInt) whole.prepend(QLatin1Char('0'));
     if (group)
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
     QString text = whole;
-    if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
-    if (text.isEmpty()) text = QStringLiteral("0");
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    if (text.isEmpty())
+        text = QStringLiteral("0");
     return negative ? QLatin1Char('-') + text : text;
 }
 
 std::vector<double> ChartTicks(double minimum, double maximum, int wanted) {
     std::vector<double> ticks;
-    if (!(maximum > minimum) || !std::isfinite(minimum) || !std::isfinite(maximum)) return ticks;
+    if (!(maximum > minimum) || !std::isfinite(minimum) || !std::isfinite(maximum))
+        return ticks;
     const double raw = (maximum - minimum) / std::max(1, wanted);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     const double normalized = raw / magnitude;
@@ -251,8 +263,10 @@ std::vector<double> ChartTicks(double minimum, double maximum, int wanted) {
     const double first = std::ceil(minimum / step - 1e-9);
     for (int i = 0;; ++i) {
         double v = (first + i) * step;
-        if (v > maximum + step * 1e-9) break;
-        if (std::abs(v) < step * 1e-9) v = 0.0;
+        if (v > maximum + step * 1e-9)
+            break;
+        if (std::abs(v) < step * 1e-9)
+            v = 0.0;
         ticks.push_back(v);
     }
     return ticks;
@@ -262,14 +276,17 @@ ChartGeometry ComputeChartGeometry(const Chart& chart, const QRectF& rect) {
     ChartGeometry g;
     g.bounds = rect;
     QRectF content = rect;
-    if (chart.shadowOffset > 0) content.adjust(0, 0, -chart.shadowOffset, -chart.shadowOffset);
+    if (chart.shadowOffset > 0)
+        content.adjust(0, 0, -chart.shadowOffset, -chart.shadowOffset);
     QRectF area = content.adjusted(kPad, kPad, -kPad, -kPad);
     if (!chart.title.isEmpty()) {
         g.titleRect = QRectF(area.left(), area.top(), area.width(), LineHeight(chart.titleFont));
         area.setTop(g.titleRect.bottom() + kPad);
     }
-    if (chart.kind == ChartKind::Pie) ComputePie(chart, area, g);
-    else ComputeCartesian(chart, area, g);
+    if (chart.kind == ChartKind::Pie)
+        ComputePie(chart, area, g);
+    else
+        ComputeCartesian(chart, area, g);
     return g;
 }
 
@@ -295,7 +312,8 @@ void PaintChart(QPainter& painter, const Chart& chart, const QRectF& rect) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(content);
     }
-    if (!chart.title.isEmpty()) DrawCentred(painter, chart.titleFont, g.titleRect, chart.title);
+    if (!chart.title.isEmpty())
+        DrawCentred(painter, chart.titleFont, g.titleRect, chart.title);
 
     const QPen axisPen(Qt::black, 0.5);
     const double labelHeight = LineHeight(chart.labelFont);
@@ -338,8 +356,8 @@ void PaintChart(QPainter& painter, const Chart& chart, const QRectF& rect) {
                              g.tickLabels[i], Qt::black);
             }
             for (qsizetype i = 0; i < g.categoryLabels.size(); ++i) {
-                const QRectF r = CenteredText(chart.labelFont, g.categoryLabels[i],
-                                              g.categoryAnchors[i]);
+                const QRectF r =
+                    CenteredText(chart.labelFont, g.categoryLabels[i], g.categoryAnchors[i]);
                 DrawTextLine(painter, chart.labelFont,
                              QPointF(r.left(), r.top() + FontAscent(chart.labelFont)),
                              g.categoryLabels[i], Qt::black);
@@ -348,17 +366,19 @@ void PaintChart(QPainter& painter, const Chart& chart, const QRectF& rect) {
         if (!chart.bottomAxisTitle.isEmpty())
             DrawCentred(painter, chart.labelFont, g.bottomTitleRect, chart.bottomAxisTitle);
     } else {
-        const bool anyValue =
-            std::any_of(g.slices.begin(), g.slices.end(), [](const auto& s) { return s.spanDegrees > 0; });
+        const bool anyValue = std::any_of(g.slices.begin(), g.slices.end(),
+                                          [](const auto& s) { return s.spanDegrees > 0; });
         painter.setPen(QPen(Qt::black, 0.5));
         if (!anyValue) {
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(g.plotRect);
         }
         for (size_t i = 0; i < g.slices.size(); ++i) {
-            if (g.slices[i].spanDegrees <= 0) continue;
+            if (g.slices[i].spanDegrees <= 0)
+                continue;
             painter.setBrush(chart.points[i].color);
-            painter.drawPie(g.plotRect, static_cast<int>(std::lround(g.slices[i].startDegrees * 16)),
+            painter.drawPie(g.plotRect,
+                            static_cast<int>(std::lround(g.slices[i].startDegrees * 16)),
                             static_cast<int>(std::lround(g.slices[i].spanDegrees * 16)));
         }
         for (size_t i = 0; i < g.legendSwatches.size(); ++i) {
@@ -397,7 +417,9 @@ QRectF ChartWidget::PointRect() const {
     return QRectF(0, 0, width() * 72.0 / logicalDpiX(), height() * 72.0 / logicalDpiY());
 }
 
-ChartGeometry ChartWidget::Geometry() const { return ComputeChartGeometry(chart_, PointRect()); }
+ChartGeometry ChartWidget::Geometry() const {
+    return ComputeChartGeometry(chart_, PointRect());
+}
 
 void ChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -39,14 +39,14 @@ struct Chart {
     bool gradient = false;
     QColor gradientTop = Qt::white;
     QColor gradientBottom = QColor(0xD8, 0xD8, 0xD8);
-    bool frame = true;               // thin grey frame around the whole chart
-    double shadowOffset = 0.0;       // > 0: a black rectangle offset right and down behind it
+    bool frame = true;          // thin grey frame around the whole chart
+    double shadowOffset = 0.0;  // > 0: a black rectangle offset right and down behind it
 
-    bool showMarks = true;           // value marks above bars / beside slices
+    bool showMarks = true;  // value marks above bars / beside slices
     QString markFormat = QStringLiteral("#,##0.###");
-    bool showLegend = false;         // pie: legend at the bottom
-    bool showGrid = false;           // horizontal grid lines at the left-axis ticks
-    bool showAxes = true;            // bar and area: left and bottom axes with labels
+    bool showLegend = false;  // pie: legend at the bottom
+    bool showGrid = false;    // horizontal grid lines at the left-axis ticks
+    bool showAxes = true;     // bar and area: left and bottom axes with labels
 
     // Left axis range; when unset it runs from min(0, smallest) to the largest value.
     std::optional<double> axisMinimum;
@@ -56,9 +56,9 @@ struct Chart {
 };
 
 struct ChartGeometry {
-    QRectF bounds;      // the whole chart
-    QRectF titleRect;   // empty when there is no title
-    QRectF plotRect;    // bar and area: the inside of the axes; pie: the circle's square
+    QRectF bounds;     // the whole chart
+    QRectF titleRect;  // empty when there is no title
+    QRectF plotRect;   // bar and area: the inside of the axes; pie: the circle's square
 
     // Bar: one rectangle per point (height proportional to value within the axis range).
     std::vector<QRectF> bars;
@@ -73,16 +73,16 @@ struct ChartGeometry {
 
     double axisMinimum = 0.0;
     double axisMaximum = 0.0;
-    std::vector<double> tickValues;       // left axis, bottom to top
-    QStringList tickLabels;               // formatted with axisFormat
-    std::vector<double> tickY;            // y of each tick
-    QStringList categoryLabels;           // bottom axis labels, left to right
-    std::vector<QPointF> categoryAnchors; // top-centre of each bottom label
-    QStringList markTexts;                // value marks (empty when hidden)
+    std::vector<double> tickValues;        // left axis, bottom to top
+    QStringList tickLabels;                // formatted with axisFormat
+    std::vector<double> tickY;             // y of each tick
+    QStringList categoryLabels;            // bottom axis labels, left to right
+    std::vector<QPointF> categoryAnchors;  // top-centre of each bottom label
+    QStringList markTexts;                 // value marks (empty when hidden)
     std::vector<QRectF> markRects;
-    std::vector<QRectF> legendSwatches;   // pie legend colour boxes
+    std::vector<QRectF> legendSwatches;  // pie legend colour boxes
     std::vector<QRectF> legendTextRects;
-    QRectF bottomTitleRect;               // empty when there is no bottom-axis title
+    QRectF bottomTitleRect;  // empty when there is no bottom-axis title
 };
 
 // Geometry of `chart` drawn in `rect` (points).

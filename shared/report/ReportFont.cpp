@@ -24,16 +24,24 @@ protected:
             case PdmDpiX:
             case PdmDpiY:
             case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY: return kMeasureDpi;
+            case PdmPhysicalDpiY:
+                return kMeasureDpi;
             case PdmWidth:
-            case PdmHeight: return 100000;
+            case PdmHeight:
+                return 100000;
             case PdmWidthMM:
-            case PdmHeightMM: return 100000 * 254 / (10 * kMeasureDpi);
-            case PdmDepth: return 32;
-            case PdmNumColors: return 0x7fffffff;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-            default: return 0;
+            case PdmHeightMM:
+                return 100000 * 254 / (10 * kMeasureDpi);
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return 0x7fffffff;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
         }
     }
 };
@@ -43,7 +51,9 @@ const QPaintDevice& Device() {
     return device;
 }
 
-QFontMetricsF Metrics(const FontSpec& spec) { return QFontMetricsF(MakeFont(spec), &Device()); }
+QFontMetricsF Metrics(const FontSpec& spec) {
+    return QFontMetricsF(MakeFont(spec), &Device());
+}
 
 }  // namespace
 
@@ -71,9 +81,13 @@ double TextWidth(const FontSpec& font, const QString& text) {
     return Metrics(font).horizontalAdvance(text) * kToPoints;
 }
 
-double LineHeight(const FontSpec& font) { return Metrics(font).lineSpacing() * kToPoints; }
+double LineHeight(const FontSpec& font) {
+    return Metrics(font).lineSpacing() * kToPoints;
+}
 
-double FontAscent(const FontSpec& font) { return Metrics(font).ascent() * kToPoints; }
+double FontAscent(const FontSpec& font) {
+    return Metrics(font).ascent() * kToPoints;
+}
 
 QStringList WrapText(const FontSpec& font, const QString& text, double width) {
     QStringList lines;
@@ -108,10 +122,12 @@ double WrappedHeight(const FontSpec& font, const QString& text, double width) {
 
 void DrawTextLine(QPainter& painter, const FontSpec& spec, QPointF baseline, const QString& text,
                   const QColor& color) {
-    if (text.isEmpty() || painter.device() == nullptr) return;
+    if (text.isEmpty() || painter.device() == nullptr)
+        return;
     const QTransform transform = painter.transform();
     const double scale = std::hypot(transform.m21(), transform.m22());
-    if (scale <= 0.0) return;
+    if (scale <= 0.0)
+        return;
     const QPointF at = transform.map(baseline);
     painter.save();
     // Draw in device units with a font of the final pixel size: glyph advances then come

@@ -20,10 +20,22 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
 
-    FontSpec& Size(double pt) { pointSize = pt; return *this; }
-    FontSpec& Bold(bool on = true) { bold = on; return *this; }
-    FontSpec& Italic(bool on = true) { italic = on; return *this; }
-    FontSpec& Underline(bool on = true) { underline = on; return *this; }
+    FontSpec& Size(double pt) {
+        pointSize = pt;
+        return *this;
+    }
+    FontSpec& Bold(bool on = true) {
+        bold = on;
+        return *this;
+    }
+    FontSpec& Italic(bool on = true) {
+        italic = on;
+        return *this;
+    }
+    FontSpec& Underline(bool on = true) {
+        underline = on;
+        return *this;
+    }
 };
 FontSpec Font(double pointSize, bool bold = false, bool italic = false, bool underline = false);
 
@@ -35,7 +47,7 @@ QFont MakeFont(const FontSpec& spec, double deviceDpi = 72.0);
 // All results in points.
 double TextWidth(const FontSpec& font, const QString& text);
 double LineHeight(const FontSpec& font);  // distance between two baselines
-double FontAscent(const FontSpec& font);   // from the top of a line to its baseline
+double FontAscent(const FontSpec& font);  // from the top of a line to its baseline
 // Lines of `text` broken at blanks to fit `width` (a word longer than the width is kept
 // whole on its own line). An empty text gives one empty line.
 QStringList WrapText(const FontSpec& font, const QString& text, double width);

@@ -57,7 +57,8 @@ double AddPreparedForBlock(Band& band, const ClientLines& client, QPointF topLef
     for (int k = 0; k < 4; ++k)
         band.AddText(QRectF(topLeft + QPointF(0, (k + 1) * style.lineHeight),
                             QSizeF(width, style.lineHeight)),
-                     client[k], style.clientFont, HAlign::Left, QStringLiteral("Client%1").arg(k + 1));
+                     client[k], style.clientFont, HAlign::Left,
+                     QStringLiteral("Client%1").arg(k + 1));
     return PreparedForBlockHeight(style);
 }
 

@@ -28,13 +28,13 @@ struct FooterContent {
     std::array<QString, 4> leftLines;
     std::array<bool, 4> rightVisible{true, true, true, true};
     std::array<QString, 4> rightLines;
-    double bottomLinePointSize = 7.0;   // the landscape sample uses 5
+    double bottomLinePointSize = 7.0;  // the landscape sample uses 5
 };
 
 // Footer geometry in points.
 inline constexpr double kFooterBottomLineHeight = 11.0;  // Bottom0 row, rule on its lower edge
-inline constexpr double kFooterRowHeight = 10.0;          // each LBottom/RBottom row
-inline constexpr double kFooterGap = 2.0;                 // between the rule and row 1
+inline constexpr double kFooterRowHeight = 10.0;         // each LBottom/RBottom row
+inline constexpr double kFooterGap = 2.0;                // between the rule and row 1
 inline constexpr double kPageFooterHeight =
     kFooterBottomLineHeight + kFooterGap + 4 * kFooterRowHeight;
 

@@ -9,8 +9,8 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
-TextItem& Band::AddText(const QRectF& rect, const QString& text, const FontSpec& font,
-                        HAlign align, const QString& name) {
+TextItem& Band::AddText(const QRectF& rect, const QString& text, const FontSpec& font, HAlign align,
+                        const QString& name) {
     TextItem item;
     item.name = name;
     item.rect = rect;
@@ -65,9 +65,13 @@ QSizeF PageSetup::PaperSize() const {
                                                  : QSizeF(kLetterWidth, kLetterHeight);
 }
 
-double PageSetup::ContentWidth() const { return PaperSize().width() - left - right; }
+double PageSetup::ContentWidth() const {
+    return PaperSize().width() - left - right;
+}
 
-double PageSetup::ContentHeight() const { return PaperSize().height() - top - bottom; }
+double PageSetup::ContentHeight() const {
+    return PaperSize().height() - top - bottom;
+}
 
 PageSetup PageSetup::Letter(QPageLayout::Orientation orientation, double top, double bottom,
                             double left, double right) {
@@ -80,10 +84,10 @@ PageSetup PageSetup::Letter(QPageLayout::Orientation orientation, double top, do
     return setup;
 }
 
-PageSetup PageSetup::LetterMm(QPageLayout::Orientation orientation, double topMm,
-                              double bottomMm, double leftMm, double rightMm) {
-    return Letter(orientation, topMm * kPointsPerMm, bottomMm * kPointsPerMm,
-                  leftMm * kPointsPerMm, rightMm * kPointsPerMm);
+PageSetup PageSetup::LetterMm(QPageLayout::Orientation orientation, double topMm, double bottomMm,
+                              double leftMm, double rightMm) {
+    return Letter(orientation, topMm * kPointsPerMm, bottomMm * kPointsPerMm, leftMm * kPointsPerMm,
+                  rightMm * kPointsPerMm);
 }
 
 void PlaceBand(ReportPage& page, const Band& band, double left, double top, double width) {
@@ -119,13 +123,17 @@ void ReportLayout::SetPageFooter(PageBandFactory factory) {
     footerHeight_ = footer_ ? footer_(1, 1).height : 0.0;
 }
 
-double ReportLayout::FlowTop() const { return setup_.top + headerHeight_; }
+double ReportLayout::FlowTop() const {
+    return setup_.top + headerHeight_;
+}
 
 double ReportLayout::FlowBottom() const {
     return setup_.PaperSize().height() - setup_.bottom - footerHeight_;
 }
 
-double ReportLayout::PageSpace() const { return FlowBottom() - FlowTop(); }
+double ReportLayout::PageSpace() const {
+    return FlowBottom() - FlowTop();
+}
 
 double ReportLayout::SpaceLeft() const {
     return pages_.empty() ? PageSpace() : FlowBottom() - cursor_;
@@ -135,7 +143,9 @@ int ReportLayout::CurrentPageNumber() const {
     return std::max(1, static_cast<int>(pages_.size()));
 }
 
-bool ReportLayout::AtTopOfPage() const { return pages_.empty() || pages_.back().empty(); }
+bool ReportLayout::AtTopOfPage() const {
+    return pages_.empty() || pages_.back().empty();
+}
 
 void ReportLayout::EnsurePage() {
     if (pages_.empty()) {
@@ -151,7 +161,8 @@ void ReportLayout::BreakPage() {
 
 void ReportLayout::NewPage() {
     EnsurePage();
-    if (!AtTopOfPage()) BreakPage();
+    if (!AtTopOfPage())
+        BreakPage();
 }
 
 void ReportLayout::Place(const Band& band) {
@@ -167,7 +178,8 @@ void ReportLayout::Add(const Band& band) {
 }
 
 void ReportLayout::AddKeepTogether(const std::vector<Band>& bands, int repeatOnNewPage) {
-    if (bands.empty()) return;
+    if (bands.empty())
+        return;
     EnsurePage();
     double total = 0.0;
     for (const Band& band : bands) total += band.height;
@@ -187,17 +199,20 @@ void ReportLayout::AddKeepTogether(const std::vector<Band>& bands, int repeatOnN
 ReportDocument ReportLayout::Finish(const QString& title, bool emptyMeansNoPages) {
     ReportDocument document;
     document.title = title;
-    if (pages_.empty() && emptyMeansNoPages) return document;
+    if (pages_.empty() && emptyMeansNoPages)
+        return document;
     EnsurePage();
     const int count = static_cast<int>(pages_.size());
     const double width = setup_.ContentWidth();
     for (int p = 0; p < count; ++p) {
         ReportPage page;
         page.orientation = setup_.orientation;
-        if (header_) PlaceBand(page, header_(p + 1, count), setup_.left, setup_.top, width);
+        if (header_)
+            PlaceBand(page, header_(p + 1, count), setup_.left, setup_.top, width);
         for (const Placed& placed : pages_[p])
             PlaceBand(page, placed.band, setup_.left, placed.top, width);
-        if (footer_) PlaceBand(page, footer_(p + 1, count), setup_.left, FlowBottom(), width);
+        if (footer_)
+            PlaceBand(page, footer_(p + 1, count), setup_.left, FlowBottom(), width);
         document.pages.push_back(std::move(page));
     }
     return document;

@@ -31,16 +31,16 @@ enum class BandKind {
 
 struct Band {
     BandKind kind = BandKind::Detail;
-    double height = 0.0;          // points
+    double height = 0.0;                  // points
     QColor background = Qt::transparent;  // filled across the whole band in one rectangle
-    bool newPageBefore = false;   // force a page break before this band (unless at the top)
-    std::vector<PageItem> items;  // relative to the band's top-left corner
+    bool newPageBefore = false;           // force a page break before this band (unless at the top)
+    std::vector<PageItem> items;          // relative to the band's top-left corner
 
     // Helpers that append an item and return a reference to it for further settings.
     TextItem& AddText(const QRectF& rect, const QString& text, const FontSpec& font,
                       HAlign align = HAlign::Left, const QString& name = {});
-    RectItem& AddRect(const QRectF& rect, const QColor& fill, const QColor& border = Qt::transparent,
-                      const QString& name = {});
+    RectItem& AddRect(const QRectF& rect, const QColor& fill,
+                      const QColor& border = Qt::transparent, const QString& name = {});
     LineItem& AddLine(QPointF from, QPointF to, double width = 0.5, const QString& name = {});
     PictureItem& AddPicture(const QRectF& rect, const QImage& image, const QString& name = {});
     ChartItem& AddChart(const QRectF& rect, const Chart& chart, const QString& name = {});
@@ -54,13 +54,13 @@ struct PageSetup {
     double left = 36.0;
     double right = 36.0;
 
-    QSizeF PaperSize() const;     // 612 x 792 or 792 x 612
-    double ContentWidth() const;  // paper width less the left and right margins
-    double ContentHeight() const; // paper height less the top and bottom margins
+    QSizeF PaperSize() const;      // 612 x 792 or 792 x 612
+    double ContentWidth() const;   // paper width less the left and right margins
+    double ContentHeight() const;  // paper height less the top and bottom margins
     static PageSetup Letter(QPageLayout::Orientation orientation, double top, double bottom,
                             double left, double right);
-    static PageSetup LetterMm(QPageLayout::Orientation orientation, double topMm,
-                              double bottomMm, double leftMm, double rightMm);
+    static PageSetup LetterMm(QPageLayout::Orientation orientation, double topMm, double bottomMm,
+                              double leftMm, double rightMm);
 };
 
 // Makes the page header or footer of a page; called once per page with the page number

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <algorithm>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace ketro {
 
@@ -18,7 +18,8 @@ QPageLayout LetterLayout(QPageLayout::Orientation orientation) {
 }
 
 void SetError(QString* error, const QString& text) {
-    if (error) *error = text;
+    if (error)
+        *error = text;
 }
 
 }  // namespace
@@ -26,13 +27,14 @@ void SetError(QString* error, const QString& text) {
 bool WriteReportPdf(const ReportDocument& report, const QString& path, QString* error) {
     const QString shown = QDir::toNativeSeparators(path);
     if (report.pages.empty()) {
-        SetError(error, QStringLiteral("The report has no pages; nothing was written to %1.")
-                            .arg(shown));
+        SetError(error,
+                 QStringLiteral("The report has no pages; nothing was written to %1.").arg(shown));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, QStringLiteral("Cannot write the file %1: %2").arg(shown, file.errorString()));
+        SetError(error,
+                 QStringLiteral("Cannot write the file %1: %2").arg(shown, file.errorString()));
         return false;
     }
     {
@@ -56,7 +58,8 @@ bool WriteReportPdf(const ReportDocument& report, const QString& path, QString* 
         painter.end();
     }
     if (!file.commit()) {
-        SetError(error, QStringLiteral("Cannot write the file %1: %2").arg(shown, file.errorString()));
+        SetError(error,
+                 QStringLiteral("Cannot write the file %1: %2").arg(shown, file.errorString()));
         return false;
     }
     return true;

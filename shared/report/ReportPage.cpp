@@ -14,30 +14,36 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-bool Opaque(const QColor& color) { return color.isValid() && color.alpha() > 0; }
+bool Opaque(const QColor& color) {
+    return color.isValid() && color.alpha() > 0;
+}
 
 void PaintRect(QPainter& painter, const RectItem& item) {
     if (item.shadowOffset > 0.0 && Opaque(item.shadowColor))
         painter.fillRect(item.rect.translated(item.shadowOffset, item.shadowOffset),
                          item.shadowColor);
-    if (Opaque(item.fill)) painter.fillRect(item.rect, item.fill);
+    if (Opaque(item.fill))
+        painter.fillRect(item.rect, item.fill);
     if (Opaque(item.border) && item.borderWidth > 0.0) {
-        painter.setPen(QPen(item.border, item.borderWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(item.border, item.borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(item.rect);
     }
 }
 
 void PaintText(QPainter& painter, const TextItem& item) {
-    if (Opaque(item.background)) painter.fillRect(item.rect, item.background);
+    if (Opaque(item.background))
+        painter.fillRect(item.rect, item.background);
     const QStringList lines = item.wordWrap ? WrapText(item.font, item.text, item.rect.width())
                                             : item.text.split(QLatin1Char('\n'));
     const double lineHeight = LineHeight(item.font);
     const double total = lineHeight * lines.size();
     double y = item.rect.top();
-    if (item.valign == VAlign::Center) y += (item.rect.height() - total) / 2.0;
-    if (item.valign == VAlign::Bottom) y = item.rect.bottom() - total;
+    if (item.valign == VAlign::Center)
+        y += (item.rect.height() - total) / 2.0;
+    if (item.valign == VAlign::Bottom)
+        y = item.rect.bottom() - total;
     const double ascent = FontAscent(item.font);
     for (const QString& line : lines) {
         double x = item.rect.left();
@@ -58,15 +64,15 @@ const QString& ItemName(const PageItem& item) {
 }
 
 QRectF ItemBounds(const PageItem& item) {
-    return std::visit(Overloaded{
-                          [](const LineItem& i) { return QRectF(i.from, i.to).normalized(); },
-                          [](const RectItem& i) {
-                              return i.rect.united(i.rect.translated(i.shadowOffset,
-                                                                     i.shadowOffset));
-                          },
-                          [](const auto& i) { return i.rect; },
-                      },
-                      item);
+    return std::visit(
+        Overloaded{
+            [](const LineItem& i) { return QRectF(i.from, i.to).normalized(); },
+            [](const RectItem& i) {
+                return i.rect.united(i.rect.translated(i.shadowOffset, i.shadowOffset));
+            },
+            [](const auto& i) { return i.rect; },
+        },
+        item);
 }
 
 void TranslateItem(PageItem& item, double dx, double dy) {
@@ -88,7 +94,8 @@ QSizeF ReportPage::Size() const {
 std::vector<const TextItem*> ReportPage::TextItems() const {
     std::vector<const TextItem*> texts;
     for (const PageItem& item : items)
-        if (const auto* text = std::get_if<TextItem>(&item)) texts.push_back(text);
+        if (const auto* text = std::get_if<TextItem>(&item))
+            texts.push_back(text);
     return texts;
 }
 
@@ -100,37 +107,44 @@ QStringList ReportPage::Texts() const {
 
 const TextItem* ReportPage::FindText(const QString& name) const {
     for (const TextItem* text : TextItems())
-        if (text->name == name) return text;
+        if (text->name == name)
+            return text;
     return nullptr;
 }
 
 bool ReportPage::HasText(const QString& wanted) const {
     for (const TextItem* text : TextItems())
-        if (text->text == wanted) return true;
+        if (text->text == wanted)
+            return true;
     return false;
 }
 
 const PageItem* ReportPage::FindItem(const QString& name) const {
     for (const PageItem& item : items)
-        if (ItemName(item) == name) return &item;
+        if (ItemName(item) == name)
+            return &item;
     return nullptr;
 }
 
 QColor ReportPage::FillAt(QPointF point) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (const auto* rect = std::get_if<RectItem>(&*it)) {
-            if (Opaque(rect->fill) && rect->rect.contains(point)) return rect->fill;
+            if (Opaque(rect->fill) && rect->rect.contains(point))
+                return rect->fill;
             if (rect->shadowOffset > 0 && Opaque(rect->shadowColor) &&
                 rect->rect.translated(rect->shadowOffset, rect->shadowOffset).contains(point))
                 return rect->shadowColor;
         } else if (const auto* text = std::get_if<TextItem>(&*it)) {
-            if (Opaque(text->background) && text->rect.contains(point)) return text->background;
+            if (Opaque(text->background) && text->rect.contains(point))
+                return text->background;
         }
     }
     return Qt::white;
 }
 
-QColor ReportPage::FillBehind(const TextItem& text) const { return FillAt(text.rect.center()); }
+QColor ReportPage::FillBehind(const TextItem& text) const {
+    return FillAt(text.rect.center());
+}
 
 QStringList ReportDocument::AllTexts() const {
     QStringList texts;
@@ -156,7 +170,8 @@ void PaintPage(QPainter& painter, const ReportPage& page, const QRectF& target) 
                        },
                        [&](const PictureItem& i) {
                            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                           if (!i.image.isNull()) painter.drawImage(i.rect, i.image);
+                           if (!i.image.isNull())
+                               painter.drawImage(i.rect, i.image);
                        },
                        [&](const ChartItem& i) { PaintChart(painter, i.chart, i.rect); },
                    },

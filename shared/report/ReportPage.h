@@ -31,13 +31,13 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 struct TextItem {
-    QString name;         // control name such as "LBottom1"; may be empty
-    QRectF rect;          // points
+    QString name;  // control name such as "LBottom1"; may be empty
+    QRectF rect;   // points
     QString text;
     FontSpec font;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
-    bool wordWrap = false;               // break lines at blanks to fit rect.width()
+    bool wordWrap = false;  // break lines at blanks to fit rect.width()
     QColor color = Qt::black;
     QColor background = Qt::transparent;  // filled over rect before the text when opaque
 };
@@ -45,10 +45,10 @@ struct TextItem {
 struct RectItem {
     QString name;
     QRectF rect;
-    QColor fill = Qt::transparent;     // transparent: no fill
-    QColor border = Qt::transparent;   // transparent: no frame
-    double borderWidth = 0.5;          // points
-    double shadowOffset = 0.0;         // > 0: a copy offset right and down, drawn first
+    QColor fill = Qt::transparent;    // transparent: no fill
+    QColor border = Qt::transparent;  // transparent: no frame
+    double borderWidth = 0.5;         // points
+    double shadowOffset = 0.0;        // > 0: a copy offset right and down, drawn first
     QColor shadowColor = Qt::black;
 };
 
@@ -86,8 +86,8 @@ struct ReportPage {
     QSizeF Size() const;  // points: 612 x 792 portrait, 792 x 612 landscape
 
     // Reading the page back (tests, the command-line tool).
-    std::vector<const TextItem*> TextItems() const;  // painting order
-    QStringList Texts() const;                       // texts of TextItems(), same order
+    std::vector<const TextItem*> TextItems() const;       // painting order
+    QStringList Texts() const;                            // texts of TextItems(), same order
     const TextItem* FindText(const QString& name) const;  // first text with that name
     bool HasText(const QString& text) const;              // a text item with exactly this text
     const PageItem* FindItem(const QString& name) const;

@@ -28,15 +28,20 @@
 namespace ketro {
 
 int ZoomInStep(int zoom) {
-    if (zoom >= kMaxZoom) return kMaxZoom;
-    if (zoom < kMinZoom) return kMinZoom;
+    if (zoom >= kMaxZoom)
+        return kMaxZoom;
+    if (zoom < kMinZoom)
+        return kMinZoom;
     return (zoom / 10 + 1) * 10;  // a non-multiple rises to the next multiple, a multiple by 10
 }
 
 int ZoomOutStep(int zoom) {
-    if (zoom <= kMinZoom) return kMinZoom;
-    if (zoom > kMaxZoom) return kMaxZoom;
-    if (zoom % 10 != 0) return std::max(kMinZoom, zoom / 10 * 10);
+    if (zoom <= kMinZoom)
+        return kMinZoom;
+    if (zoom > kMaxZoom)
+        return kMaxZoom;
+    if (zoom % 10 != 0)
+        return std::max(kMinZoom, zoom / 10 * 10);
     return zoom - 10;
 }
 
@@ -44,9 +49,15 @@ QString PreviewCaption(const QString& title, int pages, GenerationStatus status)
     QString caption = title + (pages == 1 ? QStringLiteral(" - 1 page***")
                                           : QStringLiteral(" - %1 pages").arg(pages));
     switch (status) {
-        case GenerationStatus::Ready: caption += QStringLiteral(" READY"); break;
-        case GenerationStatus::Busy: caption += QStringLiteral(" BUSY"); break;
-        case GenerationStatus::Finished: caption += QStringLiteral(" FINISHED"); break;
+        case GenerationStatus::Ready:
+            caption += QStringLiteral(" READY");
+            break;
+        case GenerationStatus::Busy:
+            caption += QStringLiteral(" BUSY");
+            break;
+        case GenerationStatus::Finished:
+            caption += QStringLiteral(" FINISHED");
+            break;
     }
     return caption;
 }
@@ -69,8 +80,8 @@ QIcon DrawIcon(const std::function<void(QPainter&)>& draw) {
 
 QPolygonF Triangle(double tipX, double direction) {
     // A triangle pointing left (direction -1) or right (+1) with its tip at tipX.
-    return QPolygonF({QPointF(tipX, 10), QPointF(tipX - 6 * direction, 4),
-                      QPointF(tipX - 6 * direction, 16)});
+    return QPolygonF(
+        {QPointF(tipX, 10), QPointF(tipX - 6 * direction, 4), QPointF(tipX - 6 * direction, 16)});
 }
 
 QIcon FirstIcon() {
@@ -80,8 +91,12 @@ QIcon FirstIcon() {
         p.drawPolygon(Triangle(12, -1));
     });
 }
-QIcon PreviousIcon() { return DrawIcon([](QPainter& p) { p.drawPolygon(Triangle(7, -1)); }); }
-QIcon NextIcon() { return DrawIcon([](QPainter& p) { p.drawPolygon(Triangle(13, 1)); }); }
+QIcon PreviousIcon() {
+    return DrawIcon([](QPainter& p) { p.drawPolygon(Triangle(7, -1)); });
+}
+QIcon NextIcon() {
+    return DrawIcon([](QPainter& p) { p.drawPolygon(Triangle(13, 1)); });
+}
 QIcon LastIcon() {
     return DrawIcon([](QPainter& p) {
         p.drawLine(QPointF(15, 4), QPointF(15, 16));
@@ -95,7 +110,8 @@ QIcon MagnifierIcon(bool plus) {
         p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
         p.drawLine(QPointF(12, 12), QPointF(18, 18));
         p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
-        if (plus) p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
+        if (plus)
+            p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
     });
 }
 QIcon FitIcon() {
@@ -134,11 +150,13 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& hin
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    if (!icon.isNull()) button->setIcon(icon);
-    if (!text.isEmpty()) button->setText(text);
-    button->setToolButtonStyle(icon.isNull()       ? Qt::ToolButtonTextOnly
-                               : text.isEmpty()    ? Qt::ToolButtonIconOnly
-                                                   : Qt::ToolButtonTextBesideIcon);
+    if (!icon.isNull())
+        button->setIcon(icon);
+    if (!text.isEmpty())
+        button->setText(text);
+    button->setToolButtonStyle(icon.isNull()    ? Qt::ToolButtonTextOnly
+                               : text.isEmpty() ? Qt::ToolButtonIconOnly
+                                                : Qt::ToolButtonTextBesideIcon);
     if (!hint.isEmpty()) {
         button->setToolTip(hint);
         // Screen readers announce icon-only buttons by their hint.
@@ -180,15 +198,17 @@ public:
     // The page's size in pixels at the current zoom (100 % is the paper's real size).
     QSize PagePixels() const {
         const QSizeF points = page_ ? page_->Size() : QSizeF(kLetterWidth, kLetterHeight);
-        return QSize(static_cast<int>(std::lround(points.width() * logicalDpiX() / 72.0 * zoom_ / 100.0)),
-                     static_cast<int>(std::lround(points.height() * logicalDpiY() / 72.0 * zoom_ / 100.0)));
+        return QSize(
+            static_cast<int>(std::lround(points.width() * logicalDpiX() / 72.0 * zoom_ / 100.0)),
+            static_cast<int>(std::lround(points.height() * logicalDpiY() / 72.0 * zoom_ / 100.0)));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        if (!page_) return;
+        if (!page_)
+            return;
         const QSize size = PagePixels();
         const QRectF target(std::max(kPageMargin, (width() - size.width()) / 2),
                             std::max(kPageMargin, (height() - size.height()) / 2), size.width(),
@@ -247,8 +267,8 @@ void TfrmPreview::BuildControls() {
                          MagnifierIcon(true));
     zoomOut_ = MakeButton(bar, QStringLiteral("SpeedButton1"), QStringLiteral("Zoom out"),
                           MagnifierIcon(false));
-    zoomToFit_ = MakeButton(bar, QStringLiteral("ZoomToFit"), QStringLiteral("Zoom to fit"),
-                            FitIcon());
+    zoomToFit_ =
+        MakeButton(bar, QStringLiteral("ZoomToFit"), QStringLiteral("Zoom to fit"), FitIcon());
     zoomToWidth_ = MakeButton(bar, QStringLiteral("ZoomToWidth"),
                               QStringLiteral("Zoom to page width"), WidthIcon());
     zoomTo100_ = MakeButton(bar, QStringLiteral("ZoomTo100"), QStringLiteral("Zoom to 100%"), {},
@@ -289,7 +309,8 @@ void TfrmPreview::BuildControls() {
         row->addWidget(b);
     row->addSpacing(12);
     row->addWidget(print_);
-    if (sbSave_) row->addWidget(sbSave_);
+    if (sbSave_)
+        row->addWidget(sbSave_);
     row->addWidget(sbExit_);
     row->addStretch(1);
 
@@ -318,7 +339,8 @@ void TfrmPreview::BuildControls() {
     connect(zoomToWidth_, &QToolButton::clicked, this, &TfrmPreview::ZoomWidth);
     connect(zoomTo100_, &QToolButton::clicked, this, &TfrmPreview::Zoom100);
     connect(print_, &QToolButton::clicked, this, &TfrmPreview::PrintClicked);
-    if (sbSave_) connect(sbSave_, &QToolButton::clicked, this, &TfrmPreview::SaveClicked);
+    if (sbSave_)
+        connect(sbSave_, &QToolButton::clicked, this, &TfrmPreview::SaveClicked);
     connect(sbExit_, &QToolButton::clicked, this, &TfrmPreview::ExitClicked);
 
     // Keyboard paging in the page area.
@@ -362,10 +384,12 @@ void TfrmPreview::StartPreview() {
 }
 
 void TfrmPreview::DeliverPage(int n, int token) {
-    if (token != deliveryToken_ || n > report_.PageCount()) return;
+    if (token != deliveryToken_ || n > report_.PageCount())
+        return;
     const bool last = n == report_.PageCount();
     PageAvailable(n, last ? GenerationStatus::Finished : GenerationStatus::Busy);
-    if (!last) QTimer::singleShot(0, this, [this, n, token] { DeliverPage(n + 1, token); });
+    if (!last)
+        QTimer::singleShot(0, this, [this, n, token] { DeliverPage(n + 1, token); });
 }
 
 void TfrmPreview::PageAvailable(int n, GenerationStatus status) {
@@ -387,15 +411,19 @@ void TfrmPreview::PageAvailable(int n, GenerationStatus status) {
     UpdateButtons();
 }
 
-bool TfrmPreview::PageAreaVisible() const { return qrPreview_->isVisibleTo(this); }
+bool TfrmPreview::PageAreaVisible() const {
+    return qrPreview_->isVisibleTo(this);
+}
 
 void TfrmPreview::ShowPage(int page) {
-    if (availablePages_ < 1) return;
+    if (availablePages_ < 1)
+        return;
     currentPage_ = std::clamp(page, 1, availablePages_);
     panelCurrentPg_->setText(QString::number(currentPage_));
     pageView_->SetPage(&report_.pages[currentPage_ - 1], zoom_);
     // A page of another orientation needs a new fit.
-    if (zoomMode_ == ZoomMode::WholePage || zoomMode_ == ZoomMode::PageWidth) Refit();
+    if (zoomMode_ == ZoomMode::WholePage || zoomMode_ == ZoomMode::PageWidth)
+        Refit();
     UpdateButtons();
 }
 
@@ -408,7 +436,8 @@ void TfrmPreview::UpdateButtons() {
     for (QToolButton* b : {zoomIn_, zoomOut_, zoomToFit_, zoomToWidth_, zoomTo100_})
         b->setEnabled(any);
     print_->setEnabled(any && !printing_);
-    if (sbSave_) sbSave_->setEnabled(any);
+    if (sbSave_)
+        sbSave_->setEnabled(any);
 }
 
 void TfrmPreview::FirstPage() {
@@ -418,12 +447,14 @@ void TfrmPreview::FirstPage() {
 
 void TfrmPreview::PreviousPage() {
     QCoreApplication::processEvents();
-    if (currentPage_ > 1) ShowPage(currentPage_ - 1);
+    if (currentPage_ > 1)
+        ShowPage(currentPage_ - 1);
 }
 
 void TfrmPreview::NextPage() {
     QCoreApplication::processEvents();
-    if (currentPage_ < availablePages_) ShowPage(currentPage_ + 1);
+    if (currentPage_ < availablePages_)
+        ShowPage(currentPage_ + 1);
 }
 
 void TfrmPreview::LastPage() {
@@ -458,11 +489,15 @@ void TfrmPreview::ApplyZoom(int percent) {
 }
 
 void TfrmPreview::Refit() {
-    if (zoomMode_ == ZoomMode::WholePage) ApplyZoom(FitZoom(true));
-    else if (zoomMode_ == ZoomMode::PageWidth) ApplyZoom(FitZoom(false));
+    if (zoomMode_ == ZoomMode::WholePage)
+        ApplyZoom(FitZoom(true));
+    else if (zoomMode_ == ZoomMode::PageWidth)
+        ApplyZoom(FitZoom(false));
 }
 
-void TfrmPreview::SetZoom(int percent) { ApplyZoom(percent); }
+void TfrmPreview::SetZoom(int percent) {
+    ApplyZoom(percent);
+}
 
 void TfrmPreview::ZoomIn() {
     QCoreApplication::processEvents();
@@ -500,19 +535,22 @@ void TfrmPreview::Zoom100() {
 }
 
 bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qrPreview_ && event->type() == QEvent::Resize) Refit();
+    if (watched == qrPreview_ && event->type() == QEvent::Resize)
+        Refit();
     return QWidget::eventFilter(watched, event);
 }
 
 void TfrmPreview::PrintClicked() {
-    if (printing_ || report_.PageCount() == 0) return;
+    if (printing_ || report_.PageCount() == 0)
+        return;
     printing_ = true;
     UpdateButtons();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report_.title);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), report_.pages.front().orientation,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                      report_.pages.front().orientation, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Point));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
     dialog.setMinMax(1, std::max(1, availablePages_));
@@ -522,9 +560,14 @@ void TfrmPreview::PrintClicked() {
                       QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() == QDialog::Accepted) {
         switch (printer.printRange()) {
-            case QPrinter::PageRange: break;
-            case QPrinter::CurrentPage: printer.setFromTo(currentPage_, currentPage_); break;
-            default: printer.setFromTo(0, 0); break;
+            case QPrinter::PageRange:
+                break;
+            case QPrinter::CurrentPage:
+                printer.setFromTo(currentPage_, currentPage_);
+                break;
+            default:
+                printer.setFromTo(0, 0);
+                break;
         }
         QString error;
         if (!PrintReport(printer, report_, &error))
@@ -535,7 +578,8 @@ void TfrmPreview::PrintClicked() {
 }
 
 void TfrmPreview::SaveClicked() {
-    if (!allowSave_ || report_.PageCount() == 0) return;
+    if (!allowSave_ || report_.PageCount() == 0)
+        return;
     QFileDialog dialog(this, QStringLiteral("Save Report"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -544,13 +588,15 @@ void TfrmPreview::SaveClicked() {
     dialog.setNameFilter(QStringLiteral("Portable Document Filter (PDF) (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedFileName_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
     SaveTo(dialog.selectedFiles().front());
 }
 
 bool TfrmPreview::SaveTo(const QString& path) {
     QString error;
-    if (WriteReportPdf(report_, path, &error)) return true;
+    if (WriteReportPdf(report_, path, &error))
+        return true;
     prompts_.Message(this, QStringLiteral("Save Report"), error, PromptIcon::Error, kButtonOk);
     return false;
 }

@@ -130,8 +130,8 @@ private:
 };
 
 struct PreviewOptions {
-    bool allowSave = true;          // false in the builder library
-    QString proposedFileName;       // proposed by "Save"
+    bool allowSave = true;     // false in the builder library
+    QString proposedFileName;  // proposed by "Save"
 };
 
 // Shows `report` in a new preview window and returns when the user has closed it, keeping

@@ -3,11 +3,11 @@
 
 #include "ReportChart.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace ketro {
 namespace {
@@ -33,7 +33,8 @@ TEST(ReportChart, FormatChartNumber) {
         {999.9996, "#,##0.###", "1,000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatChartNumber(c.value, QString::fromLatin1(c.picture)).toStdString(), c.expected)
+        EXPECT_EQ(FormatChartNumber(c.value, QString::fromLatin1(c.picture)).toStdString(),
+                  c.expected)
             << c.value << " with " << c.picture;
 }
 
@@ -91,8 +92,8 @@ TEST(ReportChart, BarHeightsAreProportionalToValues) {
         }
         EXPECT_LT(g.bars[0].right(), g.bars[1].left());
         EXPECT_EQ(g.categoryLabels, (QStringList{QStringLiteral("Norm"), QStringLiteral("Accel")}));
-        EXPECT_EQ(g.markTexts, (QStringList{QString::fromLatin1(c.normMark),
-                                            QString::fromLatin1(c.accelMark)}));
+        EXPECT_EQ(g.markTexts,
+                  (QStringList{QString::fromLatin1(c.normMark), QString::fromLatin1(c.accelMark)}));
         for (size_t i = 0; i < 2; ++i) {
             EXPECT_LE(g.markRects[i].bottom(), g.bars[i].top());
             EXPECT_NEAR(g.markRects[i].center().x(), g.bars[i].center().x(), 1e-9);
@@ -102,9 +103,8 @@ TEST(ReportChart, BarHeightsAreProportionalToValues) {
 }
 
 std::vector<double> WealthValues() {
-    return {5026,   10579,  16712,  23489,  30974,  39244,  48380,  58472,
-            69621,  81937,  95544,  110575, 127180, 145523, 165788, 188174,
-            212905, 240225, 270406, 303747, 340580, 381269};
+    return {5026,   10579,  16712,  23489,  30974,  39244,  48380,  58472,  69621,  81937,  95544,
+            110575, 127180, 145523, 165788, 188174, 212905, 240225, 270406, 303747, 340580, 381269};
 }
 
 TEST(ReportChart, AreaChartAxisAndLabels) {
@@ -131,8 +131,8 @@ TEST(ReportChart, AreaChartAxisAndLabels) {
     for (size_t i = 0; i < g.tickValues.size(); ++i) {
         EXPECT_DOUBLE_EQ(g.tickValues[i], i * step);
         EXPECT_EQ(g.tickLabels[i], FormatChartNumber(i * step, QStringLiteral("#,###0.###")));
-        EXPECT_NEAR(g.plotRect.bottom() - g.tickY[i],
-                    i * step / 419395.9 * g.plotRect.height(), 1e-6);
+        EXPECT_NEAR(g.plotRect.bottom() - g.tickY[i], i * step / 419395.9 * g.plotRect.height(),
+                    1e-6);
     }
     EXPECT_TRUE(g.tickLabels.contains(QStringLiteral("100,000")));
     ASSERT_EQ(g.areaPoints.size(), values.size());
@@ -211,7 +211,8 @@ TEST(ReportChart, PaintingFollowsTheGeometry) {
     for (size_t i = 0; i < 2; ++i) {
         const QPoint inside = g.bars[i].center().toPoint();
         EXPECT_EQ(image.pixelColor(inside), chart.points[i].color) << i;
-        const QPoint above(inside.x(), static_cast<int>(g.bars[i].top() - 2 - LineHeight(chart.labelFont) - 4));
+        const QPoint above(inside.x(),
+                           static_cast<int>(g.bars[i].top() - 2 - LineHeight(chart.labelFont) - 4));
         EXPECT_NE(image.pixelColor(above), chart.points[i].color) << i;
     }
 }

@@ -33,7 +33,8 @@ TEST(ReportFont, WrapKeepsEveryWordAndFitsTheWidth) {
         const QStringList lines = WrapText(font, message, c.width);
         EXPECT_GE(lines.size(), c.minLines);
         EXPECT_EQ(lines.join(QLatin1Char(' ')), message);  // breaks replace one blank each
-        for (const QString& line : lines) EXPECT_LE(TextWidth(font, line), c.width + 0.01) << line.toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(TextWidth(font, line), c.width + 0.01) << line.toStdString();
         EXPECT_DOUBLE_EQ(WrappedHeight(font, message, c.width), lines.size() * LineHeight(font));
     }
 }

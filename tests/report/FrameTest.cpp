@@ -16,7 +16,8 @@ TEST(ReportFrame, DatePreparedTextHasNoLeadingZeros) {
                           Case{QDate(2004, 12, 1), "Date Prepared:  12/1/2004"},
                           Case{QDate(2010, 1, 31), "Date Prepared:  1/31/2010"},
                           Case{QDate(2025, 11, 22), "Date Prepared:  11/22/2025"}})
-        EXPECT_EQ(DatePreparedText(c.date).toStdString(), c.expected) << c.date.toString().toStdString();
+        EXPECT_EQ(DatePreparedText(c.date).toStdString(), c.expected)
+            << c.date.toString().toStdString();
 }
 
 TEST(ReportFrame, Win1252RoundTrip) {
@@ -29,8 +30,10 @@ TEST(ReportFrame, Win1252RoundTrip) {
 FooterContent SampleFooter() {
     FooterContent footer;
     footer.bottomLineText = QStringLiteral("This report prepared by:");
-    footer.leftLines = {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QString()};
-    footer.rightLines = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QString()};
+    footer.leftLines = {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+                        QString()};
+    footer.rightLines = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
+                         QString()};
     return footer;
 }
 
@@ -43,8 +46,7 @@ TEST(ReportFrame, BottomLineVisibility) {
     };
     for (const Case& c : {Case{true, true, true, "This report prepared by:"},
                           Case{true, false, true, ""},  // the rule alone
-                          Case{false, true, false, ""},
-                          Case{false, false, false, ""}}) {
+                          Case{false, true, false, ""}, Case{false, false, false, ""}}) {
         SCOPED_TRACE(testing::Message() << c.lineVisible << c.textVisible);
         FooterContent footer = SampleFooter();
         footer.bottomLineVisible = c.lineVisible;

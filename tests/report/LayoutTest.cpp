@@ -88,9 +88,9 @@ TEST(ReportLayout, BandThatFillsTheRestExactlyStaysOnThePage) {
 
 struct KeepCase {
     const char* name;
-    double usedBefore;           // height of a band placed before the group
-    std::vector<double> group;   // heights; the first band is the group's header
-    int repeat;                  // header bands repeated on continuation pages
+    double usedBefore;          // height of a band placed before the group
+    std::vector<double> group;  // heights; the first band is the group's header
+    int repeat;                 // header bands repeated on continuation pages
     std::vector<QStringList> expectedBodies;
 };
 
@@ -100,19 +100,32 @@ TEST(ReportLayout, KeepTogetherGroups) {
     const QString before = QStringLiteral("Before");
     const std::vector<KeepCase> cases = {
         {"fits in the space left", 300, {20, 100, 100}, 1, {{before, h, r(1), r(2)}}},
-        {"too tall for the space left moves whole", 400, {20, 100, 100, 20}, 1,
+        {"too tall for the space left moves whole",
+         400,
+         {20, 100, 100, 20},
+         1,
          {{before}, {h, r(1), r(2), r(3)}}},
-        {"taller than a page starts on a new page and repeats its header", 100,
-         {20, 300, 300, 300}, 1, {{before}, {h, r(1), r(2)}, {h, r(3)}}},
-        {"taller than a page without repeating", 100, {20, 300, 300, 300}, 0,
+        {"taller than a page starts on a new page and repeats its header",
+         100,
+         {20, 300, 300, 300},
+         1,
+         {{before}, {h, r(1), r(2)}, {h, r(3)}}},
+        {"taller than a page without repeating",
+         100,
+         {20, 300, 300, 300},
+         0,
          {{before}, {h, r(1), r(2)}, {r(3)}}},
-        {"taller than a page at the top of an empty page leaves no blank page", 0,
-         {20, 300, 300, 300}, 1, {{h, r(1), r(2)}, {h, r(3)}}},
+        {"taller than a page at the top of an empty page leaves no blank page",
+         0,
+         {20, 300, 300, 300},
+         1,
+         {{h, r(1), r(2)}, {h, r(3)}}},
     };
     for (const KeepCase& c : cases) {
         SCOPED_TRACE(c.name);
         ReportLayout layout = MakeLayout();
-        if (c.usedBefore > 0) layout.Add(TextBand(before, c.usedBefore));
+        if (c.usedBefore > 0)
+            layout.Add(TextBand(before, c.usedBefore));
         std::vector<Band> group;
         for (size_t i = 0; i < c.group.size(); ++i)
             group.push_back(TextBand(i == 0 ? h : r(static_cast<int>(i)), c.group[i]));
@@ -148,7 +161,8 @@ TEST(ReportLayout, BandBackgroundIsOneRectangleBehindItsTexts) {
     const QColor shade(0xD4, 0xFF, 0xD4);
     for (int i = 1; i <= 4; ++i) {
         Band band = TextBand(QStringLiteral("Row %1").arg(i), 14);
-        if (i % 2 == 1) band.background = shade;
+        if (i % 2 == 1)
+            band.background = shade;
         layout.Add(band);
     }
     const ReportDocument doc = layout.Finish({});
@@ -172,16 +186,19 @@ TEST(ReportLayout, EmptyReport) {
     ReportLayout one = MakeLayout();
     const ReportDocument doc = one.Finish({});
     ASSERT_EQ(doc.PageCount(), 1);
-    EXPECT_EQ(doc.pages[0].Texts(), (QStringList{QStringLiteral("Page 1 of 1"), QStringLiteral("footer")}));
+    EXPECT_EQ(doc.pages[0].Texts(),
+              (QStringList{QStringLiteral("Page 1 of 1"), QStringLiteral("footer")}));
 }
 
 TEST(ReportLayout, ItemsKeepTheirKindsNamesAndOffsets) {
     ReportLayout layout(PageSetup::Letter(QPageLayout::Portrait, 20, 20, 30, 30));
     Band band;
     band.height = 100;
-    band.AddRect(QRectF(10, 10, 50, 20), Qt::yellow, Qt::black, QStringLiteral("Box")).shadowOffset = 3;
+    band.AddRect(QRectF(10, 10, 50, 20), Qt::yellow, Qt::black, QStringLiteral("Box"))
+        .shadowOffset = 3;
     band.AddLine(QPointF(0, 50), QPointF(100, 50), 1.0, QStringLiteral("Rule"));
-    band.AddPicture(QRectF(0, 60, 10, 10), QImage(4, 4, QImage::Format_ARGB32), QStringLiteral("Pic"));
+    band.AddPicture(QRectF(0, 60, 10, 10), QImage(4, 4, QImage::Format_ARGB32),
+                    QStringLiteral("Pic"));
     Chart chart;
     chart.points = {{QStringLiteral("Norm"), 3, Qt::red}};
     band.AddChart(QRectF(100, 0, 100, 100), chart, QStringLiteral("Chart"));

@@ -3,13 +3,13 @@
 #include "ReportFrame.h"
 #include "ReportOutput.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace ketro {
 namespace {
@@ -17,7 +17,8 @@ namespace {
 QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -28,14 +29,17 @@ bool HavePoppler() {
 
 // Page sizes as pdfinfo reports them, e.g. "612 x 792".
 QStringList PageSizes(const QString& pdf) {
-    const QString info = RunTool(QStringLiteral("pdfinfo"),
-                             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                              QStringLiteral("99"), pdf});
+    const QString info =
+        RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QStringLiteral("99"), pdf});
     QStringList sizes;
-    static const QRegularExpression line(QStringLiteral(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)"));
+    static const QRegularExpression line(
+        QStringLiteral(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)"));
     for (auto it = line.globalMatch(info); it.hasNext();) {
         const auto m = it.next();
-        sizes << QStringLiteral("%1 x %2").arg(m.captured(1).toDouble()).arg(m.captured(2).toDouble());
+        sizes << QStringLiteral("%1 x %2")
+                     .arg(m.captured(1).toDouble())
+                     .arg(m.captured(2).toDouble());
     }
     return sizes;
 }
@@ -46,7 +50,8 @@ struct Word {
     double xMin, yMin, xMax, yMax;
 };
 std::vector<std::vector<Word>> Words(const QString& pdf) {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::vector<std::vector<Word>> pages;
     static const QRegularExpression word(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -64,7 +69,8 @@ std::vector<std::vector<Word>> Words(const QString& pdf) {
 
 const Word* Find(const std::vector<Word>& words, const QString& text) {
     for (const Word& w : words)
-        if (w.text == text) return &w;
+        if (w.text == text)
+            return &w;
     return nullptr;
 }
 
@@ -98,15 +104,18 @@ ReportDocument SampleReport() {
 }
 
 TEST(ReportPdf, WritesEveryPageWithItsOrientationAndTexts) {
-    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     QString error;
     ASSERT_TRUE(WriteReportPdf(SampleReport(), path, &error)) << error.toStdString();
 
-    EXPECT_EQ(PageSizes(path), (QStringList{QStringLiteral("612 x 792"), QStringLiteral("792 x 612")}));
+    EXPECT_EQ(PageSizes(path),
+              (QStringList{QStringLiteral("612 x 792"), QStringLiteral("792 x 612")}));
     const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Sample")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Sample"))))
+        << info.toStdString();
 
     const auto pages = Words(path);
     ASSERT_EQ(pages.size(), 2u);
@@ -151,7 +160,8 @@ TEST(ReportPdf, FailuresAreReportedAndKeepTheOldFile) {
 }
 
 TEST(ReportPdf, PrinterGetsThePageRangeAndCopies) {
-    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
     ReportDocument doc = SampleReport();
     doc.pages.push_back(doc.pages.front());  // 3 pages: portrait, landscape, portrait
     struct Case {

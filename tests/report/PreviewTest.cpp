@@ -4,6 +4,7 @@
 #include "ReportFrame.h"
 #include "prev1_32.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,17 +15,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace ketro {
 namespace {
@@ -33,7 +33,8 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
+        if (timer.elapsed() > timeoutMs)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
@@ -45,16 +46,20 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
 class ModalWatcher {
 public:
     using Step = std::function<bool(QWidget*)>;
-    explicit ModalWatcher(std::vector<Step> steps, int timeoutMs = 8000) : steps_(std::move(steps)) {
+    explicit ModalWatcher(std::vector<Step> steps, int timeoutMs = 8000)
+        : steps_(std::move(steps)) {
         elapsed_.start();
         QObject::connect(&timer_, &QTimer::timeout, [this, timeoutMs] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
+            if (!modal)
+                return;
             if (next_ < steps_.size() && steps_[next_](modal)) {
                 ++next_;
             } else if (elapsed_.elapsed() > timeoutMs) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-                else modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
             }
         });
         timer_.start(10);
@@ -87,14 +92,16 @@ T* Child(QWidget& window, const char* name) {
     return child;
 }
 
-QString PanelText(TfrmPreview& preview, const char* name) { return Child<QLabel>(preview, name)->text(); }
+QString PanelText(TfrmPreview& preview, const char* name) {
+    return Child<QLabel>(preview, name)->text();
+}
 
 TEST(Preview, ZoomSteps) {
     struct Case {
         int from, in, out;
     };
     const std::vector<Case> cases = {
-        {95, 100, 90}, {100, 110, 90}, {300, 300, 290}, {10, 20, 10},  {15, 20, 10},
+        {95, 100, 90}, {100, 110, 90}, {300, 300, 290}, {10, 20, 10},    {15, 20, 10},
         {12, 20, 10},  {20, 30, 10},   {290, 300, 280}, {295, 300, 290}, {87, 90, 80},
     };
     for (const Case& c : cases) {
@@ -105,11 +112,13 @@ TEST(Preview, ZoomSteps) {
 
 TEST(Preview, Captions) {
     const QString t = QStringLiteral("Monthly Balance Report");
-    EXPECT_EQ(PreviewCaption(t, 1, GenerationStatus::Busy), t + QStringLiteral(" - 1 page*** BUSY"));
+    EXPECT_EQ(PreviewCaption(t, 1, GenerationStatus::Busy),
+              t + QStringLiteral(" - 1 page*** BUSY"));
     EXPECT_EQ(PreviewCaption(t, 2, GenerationStatus::Busy), t + QStringLiteral(" - 2 pages BUSY"));
     EXPECT_EQ(PreviewCaption(t, 3, GenerationStatus::Finished),
               t + QStringLiteral(" - 3 pages FINISHED"));
-    EXPECT_EQ(PreviewCaption(t, 1, GenerationStatus::Ready), t + QStringLiteral(" - 1 page*** READY"));
+    EXPECT_EQ(PreviewCaption(t, 1, GenerationStatus::Ready),
+              t + QStringLiteral(" - 1 page*** READY"));
 }
 
 TEST(Preview, PagesArriveOneByOneWithTheirCaptions) {
@@ -125,9 +134,10 @@ TEST(Preview, PagesArriveOneByOneWithTheirCaptions) {
     preview.StartPreview();
     EXPECT_TRUE(preview.isMaximized());
     ASSERT_TRUE(WaitFor([&] { return preview.Status() == GenerationStatus::Finished; }));
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Monthly Payment Schedule - 1 page*** BUSY"),
-                                     QStringLiteral("Monthly Payment Schedule - 2 pages BUSY"),
-                                     QStringLiteral("Monthly Payment Schedule - 3 pages FINISHED")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Monthly Payment Schedule - 1 page*** BUSY"),
+                           QStringLiteral("Monthly Payment Schedule - 2 pages BUSY"),
+                           QStringLiteral("Monthly Payment Schedule - 3 pages FINISHED")}));
     EXPECT_TRUE(preview.PageAreaVisible());
     EXPECT_EQ(PanelText(preview, "PanelCurrentPg"), QStringLiteral("1"));
     EXPECT_EQ(PanelText(preview, "PanelMaxPg"), QStringLiteral("3"));
@@ -147,10 +157,12 @@ TEST(Preview, NavigationStaysInRangeAndEnablesItsButtons) {
         int page;
     };
     const std::map<std::string, std::function<void()>> actions = {
-        {"first", [&] { preview.FirstPage(); }},   {"previous", [&] { preview.PreviousPage(); }},
-        {"next", [&] { preview.NextPage(); }},     {"last", [&] { preview.LastPage(); }},
+        {"first", [&] { preview.FirstPage(); }},
+        {"previous", [&] { preview.PreviousPage(); }},
+        {"next", [&] { preview.NextPage(); }},
+        {"last", [&] { preview.LastPage(); }},
     };
-    const std::vector<Step> steps = {{"previous", 1}, {"next", 2}, {"next", 3}, {"next", 3},
+    const std::vector<Step> steps = {{"previous", 1}, {"next", 2},  {"next", 3}, {"next", 3},
                                      {"previous", 2}, {"first", 1}, {"last", 3}};
     for (const Step& step : steps) {
         actions.at(step.action)();
@@ -250,7 +262,8 @@ TEST(Preview, ZoomButtonsAndResizing) {
     EXPECT_EQ(preview.Zoom(), 300);
     // Exactly one zoom button is down.
     int down = 0;
-    for (const char* name : {"SpeedButton2", "SpeedButton1", "ZoomToFit", "ZoomToWidth", "ZoomTo100"})
+    for (const char* name :
+         {"SpeedButton2", "SpeedButton1", "ZoomToFit", "ZoomToWidth", "ZoomTo100"})
         down += Child<QToolButton>(preview, name)->isChecked();
     EXPECT_EQ(down, 1);
 }
@@ -259,11 +272,16 @@ TEST(Preview, ToolButtonsHaveHintsAndAccessibleNames) {
     ScriptedPrompts prompts;
     TfrmPreview preview(prompts, true);
     const std::vector<std::pair<const char*, const char*>> hints = {
-        {"sbFirstPage", "Go to the first page"}, {"sbPreviousPage", "Go to the previous page"},
-        {"sbNextPage", "Go to the next page"},   {"sbLastPage", "Go to the last page"},
-        {"SpeedButton2", "Zoom in"},             {"SpeedButton1", "Zoom out"},
-        {"ZoomToFit", "Zoom to fit"},            {"ZoomToWidth", "Zoom to page width"},
-        {"ZoomTo100", "Zoom to 100%"},           {"Print", "Print"},
+        {"sbFirstPage", "Go to the first page"},
+        {"sbPreviousPage", "Go to the previous page"},
+        {"sbNextPage", "Go to the next page"},
+        {"sbLastPage", "Go to the last page"},
+        {"SpeedButton2", "Zoom in"},
+        {"SpeedButton1", "Zoom out"},
+        {"ZoomToFit", "Zoom to fit"},
+        {"ZoomToWidth", "Zoom to page width"},
+        {"ZoomTo100", "Zoom to 100%"},
+        {"Print", "Print"},
     };
     for (const auto& [name, hint] : hints) {
         auto* button = Child<QToolButton>(preview, name);
@@ -320,7 +338,8 @@ TEST(Preview, InterceptorReceivesTheReportInsteadOfAWindow) {
     SetPreviewInterceptor([&](const ReportDocument& report, const PreviewOptions& options) {
         seen << report.title << QString::number(report.PageCount()) << options.proposedFileName;
     });
-    RunPreview(Pages(2, QStringLiteral("Debt Analysis Report")), prompts, {true, QStringLiteral("x")});
+    RunPreview(Pages(2, QStringLiteral("Debt Analysis Report")), prompts,
+               {true, QStringLiteral("x")});
     SetPreviewInterceptor({});
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Debt Analysis Report"), QStringLiteral("2"),
                                  QStringLiteral("x")}));
@@ -336,7 +355,8 @@ TEST(Preview, PrintDialogOffersTheGeneratedPagesAndCancelPrintsNothing) {
     bool printDisabledMeanwhile = false;
     ModalWatcher watcher({[&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (!dialog) return false;
+        if (!dialog)
+            return false;
         minPage = dialog->minPage();
         maxPage = dialog->maxPage();
         printDisabledMeanwhile = !Child<QToolButton>(preview, "Print")->isEnabled();
@@ -364,7 +384,8 @@ TEST(Preview, PrintDialogAcceptedPrintsTheChosenRangeAndCopies) {
     bool toFile = false;
     ModalWatcher watcher({[&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (!dialog || !dialog->isVisible()) return false;
+        if (!dialog || !dialog->isVisible())
+            return false;
         auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
         auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
@@ -385,12 +406,14 @@ TEST(Preview, PrintDialogAcceptedPrintsTheChosenRangeAndCopies) {
     }});
     preview.PrintClicked();
     EXPECT_TRUE(watcher.AllDone());
-    if (!toFile) GTEST_SKIP() << "a real printer is installed; the dialog does not print to a file";
+    if (!toFile)
+        GTEST_SKIP() << "a real printer is installed; the dialog does not print to a file";
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("792 x 612"))) << text.toStdString();
     EXPECT_TRUE(prompts.records.empty());
     EXPECT_TRUE(Child<QToolButton>(preview, "Print")->isEnabled());
@@ -400,13 +423,15 @@ TEST(Preview, PrintDialogAcceptedPrintsTheChosenRangeAndCopies) {
 ModalWatcher::Step SaveAs(const QString& path, QString* proposed) {
     return [path, proposed](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog || !dialog->isVisible()) return false;
+        if (!dialog || !dialog->isVisible())
+            return false;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Report"));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("pdf"));
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         EXPECT_NE(edit, nullptr);
-        if (!edit) return false;
+        if (!edit)
+            return false;
         *proposed = edit->text();
         // Typed as a user would (selectFile leaves a focused name field alone).
         edit->setText(path);
@@ -418,7 +443,8 @@ ModalWatcher::Step SaveAs(const QString& path, QString* proposed) {
 ModalWatcher::Step AnswerOverwrite(QMessageBox::StandardButton answer, bool* asked) {
     return [answer, asked](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) return false;
+        if (!box)
+            return false;
         *asked = box->text().contains(QStringLiteral("already exists"));
         QTimer::singleShot(0, box->button(answer), &QAbstractButton::click);
         return true;
@@ -464,13 +490,14 @@ TEST(Preview, SaveWritesThePdfAndAsksBeforeOverwriting) {
     marker.close();
     bool asked = false;
     {
-        ModalWatcher watcher({SaveAs(path, &proposed), AnswerOverwrite(QMessageBox::No, &asked),
-                              [](QWidget* modal) {
-                                  auto* dialog = qobject_cast<QFileDialog*>(modal);
-                                  if (!dialog) return false;
-                                  QTimer::singleShot(0, dialog, &QDialog::reject);
-                                  return true;
-                              }});
+        ModalWatcher watcher(
+            {SaveAs(path, &proposed), AnswerOverwrite(QMessageBox::No, &asked), [](QWidget* modal) {
+                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                 if (!dialog)
+                     return false;
+                 QTimer::singleShot(0, dialog, &QDialog::reject);
+                 return true;
+             }});
         preview.SaveClicked();
         EXPECT_TRUE(watcher.AllDone());
     }
@@ -484,7 +511,8 @@ TEST(Preview, SaveWritesThePdfAndAsksBeforeOverwriting) {
     }
     EXPECT_TRUE(asked);
     EXPECT_TRUE(ReadAll(path).startsWith("%PDF"));
-    EXPECT_TRUE(prompts.records.empty()) << prompts.MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompts.records.empty())
+        << prompts.MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Preview, SaveFailureIsShownThroughPrompts) {
