@@ -55,8 +55,8 @@ QStringList WrapText(const FontSpec& font, const QString& text, double width);
 double WrappedHeight(const FontSpec& font, const QString& text, double width);
 
 // Draws one line of text with its baseline starting at `baseline` (user units, which must be
-// points under the painter's current transform). Glyphs are laid out at the device's
-// resolution, so the text keeps the measured width on a printer or PDF.
+// points under the painter's current transform, scaled but not rotated). Glyphs are laid out at the
+// device's resolution, so the text keeps the measured width on a printer or PDF.
 void DrawTextLine(QPainter& painter, const FontSpec& font, QPointF baseline, const QString& text,
                   const QColor& color);
 

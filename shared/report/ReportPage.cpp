@@ -19,6 +19,8 @@ bool Opaque(const QColor& color) {
 }
 
 void PaintRect(QPainter& painter, const RectItem& item) {
+    // Crisp edges: anti-aliased fills of adjacent rows leave hairline seams on screen.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (item.shadowOffset > 0.0 && Opaque(item.shadowColor))
         painter.fillRect(item.rect.translated(item.shadowOffset, item.shadowOffset),
                          item.shadowColor);
@@ -33,8 +35,10 @@ void PaintRect(QPainter& painter, const RectItem& item) {
 }
 
 void PaintText(QPainter& painter, const TextItem& item) {
-    if (Opaque(item.background))
+    if (Opaque(item.background)) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(item.rect, item.background);
+    }
     const QStringList lines = item.wordWrap ? WrapText(item.font, item.text, item.rect.width())
                                             : item.text.split(QLatin1Char('\n'));
     const double lineHeight = LineHeight(item.font);
