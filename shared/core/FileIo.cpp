@@ -76,7 +76,8 @@ Status ReadWholeFile(const fs::path& path, std::string& out, std::size_t maxByte
     return Status::Ok();
 }
 
-Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
+Status WriteFileAtomically(const fs::path& requested, std::string_view bytes,
+                           Durability durability) {
     // A link is written through: its target is the file the user means, and replacing the
     // link by a plain file would leave the target stale.
     fs::path path = requested;
@@ -110,7 +111,8 @@ Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
         ok = false;
     }
     ok = ok && WriteAll(fd, bytes, err);
-    if (ok && ::fsync(fd) != 0) {
+    const bool durable = durability == Durability::Durable;
+    if (ok && durable && ::fsync(fd) != 0) {
         err = errno;
         ok = false;
     }
@@ -127,6 +129,8 @@ Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
         return Status::Error(Describe(path, err));
     }
     // Make the rename itself durable; a failure here no longer endangers either file.
+    if (!durable)
+        return Status::Ok();
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -135,13 +139,14 @@ Status WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
     return Status::Ok();
 }
 
-Status WriteTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+Status WriteTextLines(const fs::path& path, const std::vector<std::string>& lines,
+                      Durability durability) {
     std::string text;
     for (const auto& line : lines) {
         text += line;
         text += "\r\n";
     }
-    return WriteFileAtomically(path, text);
+    return WriteFileAtomically(path, text, durability);
 }
 
 std::vector<std::string> SplitLines(std::string_view contents) {

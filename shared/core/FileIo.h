@@ -18,11 +18,20 @@ namespace ketro {
 Status ReadWholeFile(const std::filesystem::path& path, std::string& out,
                      std::size_t maxBytes = 64u * 1024u * 1024u);
 
-// Replaces the file with exactly these bytes (see above).
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Durable: the bytes and the rename are flushed to disk before returning (plans, preferences,
+// report settings). Scratch: still replaced through a temporary file, but not flushed; for
+// the report data files, which live only while one report is shown and are deleted after it
+// (flushing each of them made preparing a payment schedule take about 0.4 s).
+enum class Durability { Durable, Scratch };
 
-// Writes lines of Windows-1252 text, each ended by CR LF, replacing the file.
-Status WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// Replaces the file with exactly these bytes (see above).
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           Durability durability = Durability::Durable);
+
+// Writes lines of Windows-1252 text, each ended by CR LF, replacing the file. Used for the
+// report data files, hence Scratch unless told otherwise.
+Status WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                      Durability durability = Durability::Scratch);
 
 // Splits a text file's contents into lines; accepts CR LF, LF or CR endings. A final line
 // without an ending is kept; an empty file gives no lines.
