@@ -75,8 +75,7 @@ QImage Splash() {
     p.drawText(QRect(20, 54, 240, 28), Qt::AlignLeft | Qt::AlignVCenter, "Professional");
     p.setFont(Font(12, QFont::Normal));
     p.setPen(QColor(210, 225, 235));
-    p.drawText(QRect(20, 88, 240, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               "Debt reduction planning");
+    p.drawText(QRect(20, 88, 240, 18), Qt::AlignLeft | Qt::AlignVCenter, "Debt reduction planning");
     p.setFont(Font(10, QFont::Normal));
     p.setPen(QColor(150, 175, 195));
     p.drawText(QRect(20, 106, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -107,8 +106,7 @@ QImage Icon(int size) {
     // The path out of debt runs above the falling bars and ends in an arrow head.
     const QPointF from(s * 0.12, s * 0.1);
     const QPointF to(s * 0.76, s * 0.54);
-    p.setPen(QPen(QColor(255, 214, 90), qMax<qreal>(1.5, s * 0.05), Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 214, 90), qMax<qreal>(1.5, s * 0.05), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
     QPolygonF head;
     head << QPointF(s * 0.9, s * 0.64) << QPointF(s * 0.68, s * 0.62)
@@ -125,8 +123,8 @@ QImage Arrow() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF arrow;
-    arrow << QPointF(5, 1) << QPointF(11, 1) << QPointF(11, 11) << QPointF(15, 11)
-          << QPointF(8, 21) << QPointF(1, 11) << QPointF(5, 11);
+    arrow << QPointF(5, 1) << QPointF(11, 1) << QPointF(11, 11) << QPointF(15, 11) << QPointF(8, 21)
+          << QPointF(1, 11) << QPointF(5, 11);
     p.setPen(QPen(QColor(90, 40, 0), 1));
     p.setBrush(QColor(240, 150, 20));
     p.drawPolygon(arrow);
@@ -143,6 +141,7 @@ int main(int argc, char** argv) {
     ok = Icon(256).save(folder + "/ketro.png") && ok;
     ok = Icon(32).save(folder + "/ketro32.png") && ok;
     ok = Arrow().save(folder + "/arrow.png") && ok;
-    if (!ok) std::fprintf(stderr, "could not write the pictures into %s\n", argv[1]);
+    if (!ok)
+        std::fprintf(stderr, "could not write the pictures into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

@@ -31,7 +31,9 @@ const std::array<Choice, 8> kChoices = {{
 
 // centre - trunc(i * falloff / h); every term is a whole number of zero or more, so integer
 // division is the truncation.
-int Channel(int centre, int falloff, int i, int h) { return std::clamp(centre - i * falloff / h, 0, 255); }
+int Channel(int centre, int falloff, int i, int h) {
+    return std::clamp(centre - i * falloff / h, 0, 255);
+}
 
 QColor RowColour(const BackgroundPaletteValues& p, int i, int h) {
     return QColor(Channel(p.redCentre, p.redFalloff, i, h),
@@ -51,7 +53,9 @@ void FillRow(QImage& image, int row, const QColor& colour) {
 
 }  // namespace
 
-bool IsPaintedBackground(int value) { return value >= 1 && value <= 7; }
+bool IsPaintedBackground(int value) {
+    return value >= 1 && value <= 7;
+}
 
 BackgroundPaletteValues BackgroundPalette(int value) {
     return IsPaintedBackground(value) ? kChoices[value].palette : BackgroundPaletteValues{};
@@ -62,7 +66,8 @@ QString BackgroundCaption(int value) {
 }
 
 std::uint8_t ResolveBackground(std::uint8_t stored, int colourDepth) {
-    if (IsPaintedBackground(stored)) return stored;
+    if (IsPaintedBackground(stored))
+        return stored;
     if (stored == kBackgroundAutomatic)
         return colourDepth >= 16 ? kBackgroundDenim : kBackgroundNone;
     return kBackgroundNone;
@@ -70,13 +75,15 @@ std::uint8_t ResolveBackground(std::uint8_t stored, int colourDepth) {
 
 QColor BackgroundRowColour(int value, int height, int row) {
     const int h = height / 2;
-    if (!IsPaintedBackground(value) || h == 0 || row < 0 || row >= 2 * h) return QColor();
+    if (!IsPaintedBackground(value) || h == 0 || row < 0 || row >= 2 * h)
+        return QColor();
     const int i = row < h ? h - 1 - row : row - h;
     return RowColour(BackgroundPalette(value), i, h);
 }
 
 void PaintBackground(QImage& image, int value) {
-    if (!IsPaintedBackground(value) || image.isNull()) return;
+    if (!IsPaintedBackground(value) || image.isNull())
+        return;
     const BackgroundPaletteValues palette = BackgroundPalette(value);
     const int h = image.height() / 2;
     for (int i = 0; i < h; ++i) {
@@ -87,7 +94,8 @@ void PaintBackground(QImage& image, int value) {
 }
 
 void PaintPanelShade(QImage& image, const QColor& base, bool lightAtBottom) {
-    if (image.isNull()) return;
+    if (image.isNull())
+        return;
     const std::array<int, 3> channels = {base.red(), base.green(), base.blue()};
     std::array<int, 3> light{};
     std::array<int, 3> dark{};
@@ -99,7 +107,8 @@ void PaintPanelShade(QImage& image, const QColor& base, bool lightAtBottom) {
     const int largest = *std::max_element(light.begin(), light.end());
     if (largest > 255) {
         for (int& value : light)
-            if (value > 0) value = value * 255 / largest;
+            if (value > 0)
+                value = value * 255 / largest;
     }
     const int height = image.height();
     for (int row = 0; row < height; ++row) {
@@ -135,10 +144,13 @@ void TBackgroundPicture::Repaint() {
     PaintBackground(picture_, value_);
 }
 
-void TBackgroundPicture::resizeEvent(QResizeEvent*) { Repaint(); }
+void TBackgroundPicture::resizeEvent(QResizeEvent*) {
+    Repaint();
+}
 
 void TBackgroundPicture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.isNull())
+        return;
     QPainter painter(this);
     painter.drawImage(rect(), picture_);
 }
@@ -155,7 +167,9 @@ void TShadedPanel::SetShade(const QColor& base, bool lightAtBottom) {
     update();
 }
 
-void TShadedPanel::resizeEvent(QResizeEvent*) { shade_ = QImage(); }
+void TShadedPanel::resizeEvent(QResizeEvent*) {
+    shade_ = QImage();
+}
 
 void TShadedPanel::paintEvent(QPaintEvent*) {
     if (shade_.size() != size()) {

@@ -18,7 +18,9 @@ namespace {
 const char* const kContents = "CONTENTS";
 QPointer<THelpWindow> gHelpWindow;
 
-QUrl TopicUrl(const QString& topic) { return QUrl("qrc" + HelpTopicPath(topic)); }
+QUrl TopicUrl(const QString& topic) {
+    return QUrl("qrc" + HelpTopicPath(topic));
+}
 
 }  // namespace
 
@@ -77,17 +79,21 @@ void THelpWindow::ShowTopic(const QString& topic) {
 
 QString THelpWindow::CurrentTopic() const {
     QString file = browser_->source().fileName();
-    if (file.endsWith(".html")) file.chop(5);
+    if (file.endsWith(".html"))
+        file.chop(5);
     return file;
 }
 
-THelpWindow* THelpWindow::Instance() { return gHelpWindow; }
+THelpWindow* THelpWindow::Instance() {
+    return gHelpWindow;
+}
 
 void ShowHelpTopic(QWidget* parent, const QString& topic) {
     // A modal dialog blocks every window that is not its own child, so the help window is
     // made a child of the modal window in front; otherwise it stays on its own.
     QWidget* owner = QApplication::activeModalWidget();
-    if (!owner && parent) owner = parent->window();
+    if (!owner && parent)
+        owner = parent->window();
     if (!gHelpWindow) {
         gHelpWindow = new THelpWindow(owner);
         gHelpWindow->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,6 +49,8 @@ constexpr int kDesignWidth = 632;
 constexpr int kTopStripHeight = 52;
 constexpr int kMiddleHeight = 350;
 constexpr int kShadowOffset = 4;
+// The classic desktop teal, behind the list when the background choice is None.
+const QColor kDesktopColour(0, 128, 128);
 // The creditor list: the row-number column, then name, APR, balance, payment; the minimum
 // payment column lies beyond the visible width.
 constexpr int kColumnWidths[6] = {34, 124, 62, 120, 110, 110};
@@ -64,14 +67,21 @@ const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 constexpr int kFirstYear = 1990;
 constexpr int kLastYear = 2025;
 
-QString ToQt(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
-std::string ToBytes(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
-QString CurrencyText(char symbol) { return ToQt(std::string(1, symbol)); }
+QString ToQt(const std::string& bytes) {
+    return QString::fromStdString(Win1252ToUtf8(bytes));
+}
+std::string ToBytes(const QString& text) {
+    return Utf8ToWin1252(text.toStdString());
+}
+QString CurrencyText(char symbol) {
+    return ToQt(std::string(1, symbol));
+}
 
 std::int32_t WholePledge(double pledge) {
     // The caption and the dialog work in whole units; a foreign file could hold anything.
     const double cut = std::trunc(pledge);
-    if (!(cut > std::numeric_limits<std::int32_t>::min())) return 0;
+    if (!(cut > std::numeric_limits<std::int32_t>::min()))
+        return 0;
     if (cut > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(cut);
@@ -95,6 +105,10 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& geometry) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
+    // The panels keep the plain window colour whatever lies behind them.
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    panel->setPalette(palette);
     panel->setGeometry(geometry);
     return panel;
 }
@@ -195,9 +209,29 @@ TMainForm::TMainForm(Prompts& prompts, FileDialogs& fileDialogs,
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     sgridCreditorInfo->setFocus();
+    // Watches modal dialogs closing (see eventFilter).
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Without a window manager nobody hands the keyboard back when a modal dialog closes, and
+    // the program could no longer be used from the keyboard. Give it to the window that is
+    // now in front (the next modal dialog, else this window) when no window of ours has it.
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != this && widget->isWindow() && widget->isModal()) {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activeWindow() || !isVisible())
+                    return;
+                QWidget* front = QApplication::activeModalWidget();
+                (front ? front : this)->activateWindow();
+            });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TMainForm::BuildTopStrip(QWidget* strip) {
     struct Caption {
@@ -277,8 +311,8 @@ void TMainForm::BuildMiddleArea(QWidget* area) {
     const int gridHeight = kGridRowHeight * kGridVisibleRows + 2;
 
     // Column headers, drawn above the list.
-    QFrame* header = MakePanel(content, "pnlGridHeader",
-                               QRect(kGridLeft, kGridTop - 22, gridWidth, 22));
+    QFrame* header =
+        MakePanel(content, "pnlGridHeader", QRect(kGridLeft, kGridTop - 22, gridWidth, 22));
     const char* const headers[4] = {"Creditor Name", "APR", "Current Balance", "Monthly Pmt"};
     int x = 1 + kColumnWidths[0];
     for (int c = 1; c <= 4; ++c) {
@@ -381,8 +415,7 @@ void TMainForm::BuildMiddleArea(QWidget* area) {
     };
     const ListButton listButtons[] = {
         {&btnAdd, "btnAdd", "&Add...", "Adds a new record", &TMainForm::AddCreditor},
-        {&btnEdit, "btnEdit", "&Edit...", "Changes the highlited record",
-         &TMainForm::EditCreditor},
+        {&btnEdit, "btnEdit", "&Edit...", "Changes the highlited record", &TMainForm::EditCreditor},
         {&btnDelete, "btnDelete", "&Delete", "Deletes the highlighted record",
          &TMainForm::DeleteCreditor},
         {&btnSort, "btnSort", "S&ort", "Sorts records by Payoff Strategy",
@@ -467,8 +500,7 @@ void TMainForm::BuildStatusBar() {
 
 void TMainForm::BuildMenus() {
     QMenuBar* bar = menuBar();
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption,
-                          auto slot) {
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto slot) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
@@ -494,8 +526,10 @@ void TMainForm::BuildMenus() {
     file->addSeparator();
     QAction* exit = addItem(file, "mnuExit", "E&xit", [this] { close(); });
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    if (!services_.printWorkSheet) SetUnavailable(worksheet, kLibraryMissing);
-    if (!services_.printBudget) SetUnavailable(budget, kLibraryMissing);
+    if (!services_.printWorkSheet)
+        SetUnavailable(worksheet, kLibraryMissing);
+    if (!services_.printBudget)
+        SetUnavailable(budget, kLibraryMissing);
 
     QMenu* loans = bar->addMenu("&Loans");
     loans->setObjectName("mnuLoans");
@@ -518,9 +552,10 @@ void TMainForm::BuildMenus() {
     };
     for (int i = 0; i < 7; ++i) {
         const int number = i + 1;
-        QAction* action = addItem(calculators[i].menu, calculators[i].name,
-                                  calculators[i].caption, [this, number] { OpenCalculator(number); });
-        if (!services_.calculator) SetUnavailable(action, kNotAvailableYet);
+        QAction* action = addItem(calculators[i].menu, calculators[i].name, calculators[i].caption,
+                                  [this, number] { OpenCalculator(number); });
+        if (!services_.calculator)
+            SetUnavailable(action, kNotAvailableYet);
     }
 
     QMenu* preferences = bar->addMenu("Preferences");
@@ -532,8 +567,9 @@ void TMainForm::BuildMenus() {
     const int order[] = {kBackgroundDenim, kBackgroundMint,   kBackgroundSlate, kBackgroundCoffee,
                          kBackgroundDusk,  kBackgroundForest, kBackgroundPlum,  kBackgroundNone};
     for (int value : order) {
-        QAction* action = addItem(backgrounds, "mnuBackground" + BackgroundCaption(value),
-                                  BackgroundCaption(value), [this, value] { ChooseBackground(value); });
+        QAction* action =
+            addItem(backgrounds, "mnuBackground" + BackgroundCaption(value),
+                    BackgroundCaption(value), [this, value] { ChooseBackground(value); });
         action->setCheckable(true);
         action->setData(value);
         backgroundGroup_->addAction(action);
@@ -550,9 +586,9 @@ void TMainForm::BuildMenus() {
         {"mnuRand", "R (South African Rand)"},
     };
     for (int value = 0; value < 3; ++value) {
-        QAction* action = addItem(currencies, currencyItems[value].name,
-                                  currencyItems[value].caption,
-                                  [this, value] { ChooseCurrency(value); });
+        QAction* action =
+            addItem(currencies, currencyItems[value].name, currencyItems[value].caption,
+                    [this, value] { ChooseCurrency(value); });
         action->setCheckable(true);
         action->setData(value);
         currencyGroup_->addAction(action);
@@ -564,8 +600,10 @@ void TMainForm::BuildMenus() {
     QAction* builder = addItem(preferences, "mnuReportBuilder", "Report Builder ...", [this] {
         RunReport([this] { services_.reportBuilder(CurrencySymbol()); });
     });
-    if (!services_.reportBuilder) SetUnavailable(builder, kNotAvailableYet);
-    addItem(preferences, "mnuSetInterestRate", "Set Interest Rate...", [this] { SetInterestRate(); });
+    if (!services_.reportBuilder)
+        SetUnavailable(builder, kNotAvailableYet);
+    addItem(preferences, "mnuSetInterestRate", "Set Interest Rate...",
+            [this] { SetInterestRate(); });
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -577,7 +615,8 @@ void TMainForm::BuildMenus() {
 }
 
 void TMainForm::LayOutMiddle() {
-    if (!pnlMiddle) return;
+    if (!pnlMiddle)
+        return;
     imgBackground->setGeometry(pnlMiddle->rect());
     imgBackground->lower();
     // The contents keep their designed size and stay centred when the window grows.
@@ -602,7 +641,8 @@ void TMainForm::ApplyPreferences() {
         depth = screen ? screen->depth() : 32;
     }
     const std::uint8_t resolved = ResolveBackground(preferences_.background, depth);
-    if (preferences_.background == kBackgroundAutomatic) preferences_.background = resolved;
+    if (preferences_.background == kBackgroundAutomatic)
+        preferences_.background = resolved;
     background_ = resolved;
     ShowBackground();
 
@@ -618,21 +658,21 @@ void TMainForm::ShowBackground() {
     imgBackground->SetBackground(background_);
     for (QAction* action : backgroundGroup_->actions())
         action->setChecked(action->data().toInt() == background_);
-    // The middle area's plain colour shows when no background is painted; the caption that
-    // stands on the background is light on a painted one and dark on the plain colour.
+    // With no background painted the middle area shows the plain desktop colour. Both are
+    // dark, so the caption standing on them is light.
     QPalette middle = pnlMiddle->palette();
-    middle.setColor(QPalette::Window, QApplication::palette().color(QPalette::Mid));
+    middle.setColor(QPalette::Window, kDesktopColour);
     pnlMiddle->setPalette(middle);
     QPalette caption = btnStartHere->palette();
-    const QColor text = IsPaintedBackground(background_) ? QColor(Qt::white) : QColor(Qt::black);
-    caption.setColor(QPalette::ButtonText, text);
-    caption.setColor(QPalette::WindowText, text);
+    caption.setColor(QPalette::ButtonText, Qt::white);
+    caption.setColor(QPalette::WindowText, Qt::white);
     btnStartHere->setPalette(caption);
 }
 
 void TMainForm::WritePreferences() {
     const Status written = SavePreferences(programFolder_, preferences_);
-    if (!written) ShowError(QString::fromStdString(written.message()));
+    if (!written)
+        ShowError(QString::fromStdString(written.message()));
 }
 
 void TMainForm::ChooseBackground(int value) {
@@ -657,10 +697,12 @@ void TMainForm::ChooseCurrency(int preferenceValue) {
 void TMainForm::ReplaceCurrencyInCaptions(const QString& symbol) {
     for (QLabel* label : {lblTotalBalance, lblTotalPayment}) {
         QString text = label->text();
-        if (!text.isEmpty()) label->setText(text.replace(0, 1, symbol));
+        if (!text.isEmpty())
+            label->setText(text.replace(0, 1, symbol));
     }
     QString pledge = btnPledgeMoney->text();
-    if (!pledge.isEmpty()) btnPledgeMoney->setText(pledge.replace(0, 1, symbol));
+    if (!pledge.isEmpty())
+        btnPledgeMoney->setText(pledge.replace(0, 1, symbol));
     btnPledgeMoney->setAccessibleName("Pledge Money " + btnPledgeMoney->text());
 }
 
@@ -748,7 +790,8 @@ void TMainForm::SetModified() {
 }
 
 void TMainForm::TakeClientInfoChange() {
-    if (plan_.clientInfoChanged) SetModified();
+    if (plan_.clientInfoChanged)
+        SetModified();
 }
 
 void TMainForm::SetFileCommandsEnabled(bool enabled) {
@@ -792,7 +835,8 @@ void TMainForm::SelectRow(int row) {
 }
 
 void TMainForm::RowChanged(int row) {
-    if (movingHighlight_ || row < 0) return;
+    if (movingHighlight_ || row < 0)
+        return;
     // Rows below the last entry hold nothing: the highlight goes back to the last entry.
     const int last = std::max(plan_.list.count, 1) - 1;
     if (row > last) {
@@ -805,19 +849,22 @@ void TMainForm::RowChanged(int row) {
 // The choosers and the pledge
 
 void TMainForm::StartMonthChosen(int index) {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     SetModified();
     plan_.settings.startMonth = index + 1;
 }
 
 void TMainForm::StartYearChosen(int index) {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     SetModified();
     plan_.settings.startYear = cboxStartYear->itemText(index).left(4).toInt();
 }
 
 void TMainForm::StrategyChosen(int index) {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     SetModified();
     plan_.settings.strategy = static_cast<std::uint8_t>(index);
     if (index != kStrategyCustom) {
@@ -833,7 +880,8 @@ void TMainForm::StrategyChosen(int index) {
 }
 
 void TMainForm::RepaymentPlanChosen(int index) {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     SetModified();
     plan_.settings.repaymentPlan = static_cast<std::uint8_t>(index);
     cboxRepaymentPlan->setToolTip(RepaymentPlanHint(plan_.settings.repaymentPlan));
@@ -861,8 +909,10 @@ void TMainForm::AddCreditor() {
     }
     SetModified();
     CreditorEntry entry;
-    if (!creditorInfo_->Execute(EntryMode::Add, "Add Creditor Information", entry)) return;
-    if (AddEntry(plan_.list, entry) != EditResult::Done) return;
+    if (!creditorInfo_->Execute(EntryMode::Add, "Add Creditor Information", entry))
+        return;
+    if (AddEntry(plan_.list, entry) != EditResult::Done)
+        return;
     ShowList();
     ShowTotals();
     SelectRow(plan_.list.count - 1);
@@ -882,7 +932,8 @@ void TMainForm::EditCreditor() {
     entry.apr = ParseAmount(ToBytes(sgridCreditorInfo->item(row, 2)->text()));
     entry.balance = ParseAmount(ToBytes(sgridCreditorInfo->item(row, 3)->text()));
     entry.payment = ParseAmount(ToBytes(sgridCreditorInfo->item(row, 4)->text()));
-    if (!creditorInfo_->Execute(EntryMode::Edit, "Edit Creditor Information", entry)) return;
+    if (!creditorInfo_->Execute(EntryMode::Edit, "Edit Creditor Information", entry))
+        return;
     ReplaceEntry(plan_.list, row, entry);
     ShowList();
     ShowTotals();
@@ -898,11 +949,13 @@ void TMainForm::DeleteCreditor() {
     SetModified();
     int row = std::min(CurrentRow(), count - 1);
     DeleteEntry(plan_.list, row);
-    if (row == count - 1 && row > 0) --row;
+    if (row == count - 1 && row > 0)
+        --row;
     ShowList();
     ShowTotals();
     SelectRow(row);
-    if (plan_.list.count == 0) SetFileCommandsEnabled(false);
+    if (plan_.list.count == 0)
+        SetFileCommandsEnabled(false);
 }
 
 void TMainForm::MoveCreditorUp() {
@@ -941,7 +994,8 @@ void TMainForm::SortCreditors() {
 // The windows and dialogs the main window opens
 
 void TMainForm::DebtAnalysisClicked() {
-    if (!services_.debtAnalysis || !fileCommandsEnabled_) return;
+    if (!services_.debtAnalysis || !fileCommandsEnabled_)
+        return;
     const int row = CurrentRow() + 1;
     SortByStrategy(plan_);
     ShowList();
@@ -952,7 +1006,8 @@ void TMainForm::DebtAnalysisClicked() {
 }
 
 void TMainForm::DebtReductionClicked() {
-    if (!services_.debtReduction || !fileCommandsEnabled_) return;
+    if (!services_.debtReduction || !fileCommandsEnabled_)
+        return;
     const int row = CurrentRow();
     SortByStrategy(plan_);
     ShowList();
@@ -975,7 +1030,8 @@ void TMainForm::DebtReductionClicked() {
 }
 
 void TMainForm::OpenCalculator(int calculator) {
-    if (!services_.calculator) return;
+    if (!services_.calculator)
+        return;
     services_.calculator(*this, calculator);
     TakeClientInfoChange();
 }
@@ -985,10 +1041,13 @@ void TMainForm::EditClientInformation() {
     TakeClientInfoChange();
 }
 
-void TMainForm::SetInterestRate() { EditInterestRate(*setInterest_); }
+void TMainForm::SetInterestRate() {
+    EditInterestRate(*setInterest_);
+}
 
 void TMainForm::RunReport(const std::function<void()>& report) {
-    if (report) report();
+    if (report)
+        report();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -999,36 +1058,46 @@ void TMainForm::ShowError(const QString& text) {
 }
 
 bool TMainForm::AskToSave(bool beep, bool goOnWhenSaveCancelled) {
-    if (!SaveQuestionDue(plan_)) return true;
-    if (beep) prompts_.Beep();
+    if (!SaveQuestionDue(plan_))
+        return true;
+    if (beep)
+        prompts_.Beep();
     const PromptButton answer =
         prompts_.Message(this, "Information", ToQt(SaveQuestionText(plan_)),
                          PromptIcon::Information, kButtonYes | kButtonNo | kButtonCancel);
-    if (answer == kButtonNo) return true;
-    if (answer != kButtonYes) return false;
+    if (answer == kButtonNo)
+        return true;
+    if (answer != kButtonYes)
+        return false;
     switch (Save()) {
-        case SaveOutcome::Written: return true;
-        case SaveOutcome::DialogCancelled: return goOnWhenSaveCancelled;
-        case SaveOutcome::Failed: return false;  // the error was shown; nothing is lost
+        case SaveOutcome::Written:
+            return true;
+        case SaveOutcome::DialogCancelled:
+            return goOnWhenSaveCancelled;
+        case SaveOutcome::Failed:
+            return false;  // the error was shown; nothing is lost
     }
     return false;
 }
 
 bool TMainForm::NewPlan() {
-    if (!AskToSave(true, false)) return false;
+    if (!AskToSave(true, false))
+        return false;
     ResetToNewPlan();
     return true;
 }
 
 bool TMainForm::OpenPlanFile() {
-    if (!AskToSave(true, true)) return false;
+    if (!AskToSave(true, true))
+        return false;
     FileDialogRequest request;
     request.kind = FileDialogRequest::kOpen;
     request.title = "Open File";
     request.filter = " Ketro Files (*.kpf)";
     request.folder = QString::fromStdString(programFolder_.string());
     const QString path = fileDialogs_.ChooseFile(this, request);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     const Status opened = ketro::OpenPlan(plan_, QFile::encodeName(path).toStdString());
     if (!opened) {
         prompts_.Beep();
@@ -1045,9 +1114,13 @@ bool TMainForm::OpenPlanFile() {
     return true;
 }
 
-bool TMainForm::SavePlan() { return Save() == SaveOutcome::Written; }
+bool TMainForm::SavePlan() {
+    return Save() == SaveOutcome::Written;
+}
 
-bool TMainForm::SavePlanAs() { return SaveAs() == SaveOutcome::Written; }
+bool TMainForm::SavePlanAs() {
+    return SaveAs() == SaveOutcome::Written;
+}
 
 TMainForm::SaveOutcome TMainForm::Save() {
     if (plan_.list.count == 0) {
@@ -1056,7 +1129,8 @@ TMainForm::SaveOutcome TMainForm::Save() {
                          PromptIcon::Error, kButtonOk);
         return SaveOutcome::Failed;
     }
-    if (plan_.fileName.empty()) return SaveAs();
+    if (plan_.fileName.empty())
+        return SaveAs();
     return WriteTo(QFile::decodeName(plan_.fileName.c_str()));
 }
 
@@ -1073,7 +1147,8 @@ TMainForm::SaveOutcome TMainForm::SaveAs() {
     request.filter = "Ketro Files [*.kpf] (*.kpf)";
     request.defaultSuffix = "KPF";
     const QString chosen = fileDialogs_.ChooseFile(this, request);
-    if (chosen.isEmpty()) return SaveOutcome::DialogCancelled;
+    if (chosen.isEmpty())
+        return SaveOutcome::DialogCancelled;
     const QString path =
         QFile::decodeName(SaveAsFileName(QFile::encodeName(chosen).toStdString()).c_str());
     // The dialog asked about the name typed; the extension rule may have made another name.
@@ -1082,7 +1157,8 @@ TMainForm::SaveOutcome TMainForm::SaveAs() {
             this, "Save File As",
             QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?",
             PromptIcon::Warning, kButtonYes | kButtonNo);
-        if (answer != kButtonYes) return SaveOutcome::DialogCancelled;
+        if (answer != kButtonYes)
+            return SaveOutcome::DialogCancelled;
     }
     return WriteTo(path);
 }
@@ -1104,12 +1180,14 @@ bool TMainForm::DeletePlanFile() {
     request.title = "Delete File";
     request.filter = " Ketro Files [*.kpf] (*.kpf)";
     const QString path = fileDialogs_.ChooseFile(this, request);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     prompts_.Beep();
     const PromptButton answer = prompts_.Message(
         this, "Warning", "Are you sure you want to delete " + QFileInfo(path).fileName(),
         PromptIcon::Warning, kButtonYes | kButtonCancel);
-    if (answer != kButtonYes) return false;
+    if (answer != kButtonYes)
+        return false;
     QFile file(path);
     if (!file.remove()) {
         ShowError("Cannot delete the file \"" + path + "\": " + file.errorString() + ".");

@@ -15,16 +15,19 @@ QString QtFileDialogs::ChooseFile(QWidget* parent, const FileDialogRequest& requ
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        if (request.kind == FileDialogRequest::kDelete) dialog.setLabelText(QFileDialog::Accept, "&Delete");
+        if (request.kind == FileDialogRequest::kDelete)
+            dialog.setLabelText(QFileDialog::Accept, "&Delete");
     }
-    if (dialog.exec() != QDialog::Accepted) return QString();
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.front();
 }
 
 QString ScriptedFileDialogs::ChooseFile(QWidget*, const FileDialogRequest& request) {
     requests.push_back(request);
-    if (answers.empty()) return QString();
+    if (answers.empty())
+        return QString();
     QString answer = answers.front();
     answers.pop_front();
     return answer;

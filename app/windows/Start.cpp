@@ -1,5 +1,6 @@
 #include "Start.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -11,7 +12,6 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <unistd.h>
 
 #include "KetrofrmFileDialogs.h"
 #include "ProgramFolder.h"
@@ -27,16 +27,17 @@ QString SingleInstanceKey() {
     return QString("KetroProfessional-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), key_(key) {}
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}
 
 SingleInstance::~SingleInstance() {
-    if (server_) server_->close();
+    if (server_)
+        server_->close();
 }
 
 bool SingleInstance::Claim() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
     lock_ = std::make_unique<QLockFile>(folder + "/" + key_ + ".lock");
     // Only a lock whose process has ended counts as stale, however old it is.
     lock_->setStaleLockTime(0);
@@ -57,7 +58,8 @@ void SingleInstance::Accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains("raise")) emit RaiseRequested();
+            if (socket->readAll().contains("raise"))
+                emit RaiseRequested();
             socket->disconnectFromServer();
         });
     }
@@ -82,7 +84,8 @@ bool SingleInstance::AskRunningToRaise(int timeoutMs) {
 }
 
 void BringToFront(QWidget* window) {
-    if (!window) return;
+    if (!window)
+        return;
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
@@ -122,7 +125,8 @@ QPixmap SplashWindowPixmap() {
 
 void WaitForSplash(const QElapsedTimer& shownFor, int minimumMs) {
     const qint64 left = minimumMs - shownFor.elapsed();
-    if (left <= 0) return;
+    if (left <= 0)
+        return;
     // Paint events still run, so the splash stays drawn; the main window is not shown yet.
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
@@ -156,7 +160,8 @@ int RunKetroProfessional(MainFormServices services) {
     QtFileDialogs fileDialogs;
     TMainForm main(prompts, fileDialogs, folder, loaded.preferences, std::move(services));
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &main, [&main] {
-        if (main.isVisible()) BringToFront(&main);
+        if (main.isVisible())
+            BringToFront(&main);
     });
 
     WaitForSplash(splashTime);

@@ -70,9 +70,9 @@ void GradientTest::palettesAreThoseOfTheMenu() {
     };
     for (const auto& c : cases) {
         const BackgroundPaletteValues got = BackgroundPalette(c.value);
-        const int expected[6] = {c.p.redCentre,   c.p.redFalloff,  c.p.greenCentre,
+        const int expected[6] = {c.p.redCentre,    c.p.redFalloff, c.p.greenCentre,
                                  c.p.greenFalloff, c.p.blueCentre, c.p.blueFalloff};
-        const int actual[6] = {got.redCentre,   got.redFalloff,  got.greenCentre,
+        const int actual[6] = {got.redCentre,    got.redFalloff, got.greenCentre,
                                got.greenFalloff, got.blueCentre, got.blueFalloff};
         for (int i = 0; i < 6; ++i)
             QVERIFY2(expected[i] == actual[i],
@@ -92,15 +92,17 @@ void GradientTest::backgroundRowsFollowTheFormula() {
             const BackgroundPaletteValues p = BackgroundPalette(value);
             const int h = height / 2;
             for (int i = 0; i < h; ++i) {
-                const Rgb expected = {p.redCentre - static_cast<int>(1.0 * i * p.redFalloff / h),
-                                      p.greenCentre -
-                                          static_cast<int>(1.0 * i * p.greenFalloff / h),
-                                      p.blueCentre - static_cast<int>(1.0 * i * p.blueFalloff / h)};
+                const Rgb expected = {
+                    p.redCentre - static_cast<int>(1.0 * i * p.redFalloff / h),
+                    p.greenCentre - static_cast<int>(1.0 * i * p.greenFalloff / h),
+                    p.blueCentre - static_cast<int>(1.0 * i * p.blueFalloff / h)};
                 QString why;
-                QVERIFY2(RowIs(image, h - 1 - i, expected, &why),
-                         qPrintable(QString("value %1 height %2 %3").arg(value).arg(height).arg(why)));
-                QVERIFY2(RowIs(image, h + i, expected, &why),
-                         qPrintable(QString("value %1 height %2 %3").arg(value).arg(height).arg(why)));
+                QVERIFY2(
+                    RowIs(image, h - 1 - i, expected, &why),
+                    qPrintable(QString("value %1 height %2 %3").arg(value).arg(height).arg(why)));
+                QVERIFY2(
+                    RowIs(image, h + i, expected, &why),
+                    qPrintable(QString("value %1 height %2 %3").arg(value).arg(height).arg(why)));
                 QCOMPARE(BackgroundRowColour(value, height, h + i).rgb(),
                          QColor(expected.r, expected.g, expected.b).rgb());
             }
@@ -115,12 +117,24 @@ void GradientTest::backgroundRowsOfDenimAndCoffee() {
         Rgb rows[8];
     } cases[] = {
         {kBackgroundDenim,
-         {{0, 48, 80}, {0, 80, 112}, {0, 112, 144}, {0, 144, 176},
-          {0, 144, 176}, {0, 112, 144}, {0, 80, 112}, {0, 48, 80}}},
+         {{0, 48, 80},
+          {0, 80, 112},
+          {0, 112, 144},
+          {0, 144, 176},
+          {0, 144, 176},
+          {0, 112, 144},
+          {0, 80, 112},
+          {0, 48, 80}}},
         // 199 / 4 = 49.75, 99.5, 149.25 and 165 / 4 = 41.25, 82.5, 123.75, cut towards zero.
         {kBackgroundCoffee,
-         {{103, 65, 44}, {153, 115, 85}, {203, 165, 126}, {252, 214, 167},
-          {252, 214, 167}, {203, 165, 126}, {153, 115, 85}, {103, 65, 44}}},
+         {{103, 65, 44},
+          {153, 115, 85},
+          {203, 165, 126},
+          {252, 214, 167},
+          {252, 214, 167},
+          {203, 165, 126},
+          {153, 115, 85},
+          {103, 65, 44}}},
     };
     for (const auto& c : cases) {
         QImage image(3, 8, QImage::Format_RGB32);
@@ -162,13 +176,18 @@ void GradientTest::panelShadeRows() {
         std::vector<Rgb> rows;
     } cases[] = {
         // light (270, 135, 67) is scaled by 255 / 270 to (255, 127, 63); dark (80, 40, 20).
-        {"scaled, light at top", QColor(200, 100, 50), false, 4,
+        {"scaled, light at top",
+         QColor(200, 100, 50),
+         false,
+         4,
          {{255, 127, 63}, {212, 106, 53}, {168, 84, 42}, {124, 62, 31}}},
-        {"scaled, light at bottom", QColor(200, 100, 50), true, 4,
+        {"scaled, light at bottom",
+         QColor(200, 100, 50),
+         true,
+         4,
          {{124, 62, 31}, {168, 84, 42}, {212, 106, 53}, {255, 127, 63}}},
         // light (27, 54, 162) needs no scaling; dark (8, 16, 48).
-        {"unscaled", QColor(20, 40, 120), false, 3,
-         {{27, 54, 162}, {21, 42, 124}, {15, 29, 86}}},
+        {"unscaled", QColor(20, 40, 120), false, 3, {{27, 54, 162}, {21, 42, 124}, {15, 29, 86}}},
         // light (0, 172, 344) scaled by 255 / 344 to (0, 127, 255): a channel of 0 stays 0;
         // dark (0, 51, 102).
         {"zero channel", QColor(0, 128, 255), false, 2, {{0, 127, 255}, {0, 89, 179}}},
@@ -188,9 +207,9 @@ void GradientTest::automaticChoiceByColourDepth() {
     const struct {
         int stored, depth, resolved;
     } cases[] = {
-        {99, 8, kBackgroundNone}, {99, 15, kBackgroundNone}, {99, 16, kBackgroundDenim},
+        {99, 8, kBackgroundNone},   {99, 15, kBackgroundNone},  {99, 16, kBackgroundDenim},
         {99, 24, kBackgroundDenim}, {99, 32, kBackgroundDenim}, {5, 8, kBackgroundDusk},
-        {0, 32, kBackgroundNone},  {12, 32, kBackgroundNone}, {255, 32, kBackgroundNone},
+        {0, 32, kBackgroundNone},   {12, 32, kBackgroundNone},  {255, 32, kBackgroundNone},
     };
     for (const auto& c : cases) {
         QVERIFY2(ResolveBackground(static_cast<std::uint8_t>(c.stored), c.depth) == c.resolved,

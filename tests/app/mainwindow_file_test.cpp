@@ -36,13 +36,15 @@ QString WriteOtherPlan(MainWindowFixture& f, const QString& name = "other.KPF") 
     AddEntry(other.list, b);
     other.settings.pledge = 75;
     const QString path = f.PathOf(name);
-    if (!ketro::SavePlan(other, path.toStdString())) qFatal("cannot write the fixture plan");
+    if (!ketro::SavePlan(other, path.toStdString()))
+        qFatal("cannot write the fixture plan");
     return path;
 }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return file.readAll();
 }
 
@@ -91,7 +93,8 @@ void MainWindowFileTest::newAnswersTheSaveQuestion() {
         f.Add({"Visa", "18", "1000", "50"});
         f.prompts.Clear();
         f.prompts.answers = {c.answer};
-        if (!c.saveAs.isEmpty()) f.fileDialogs.answers = {f.PathOf(c.saveAs)};
+        if (!c.saveAs.isEmpty())
+            f.fileDialogs.answers = {f.PathOf(c.saveAs)};
         const bool done = f.Window().NewPlan();
         QVERIFY2(done == (c.countAfter == 0), c.label);
         QCOMPARE(PromptSequence(f.prompts), QStringList({"beep", "message:" + kQuestionNoFile}));
@@ -156,8 +159,10 @@ void MainWindowFileTest::openAnswersTheSaveQuestion() {
         f.Add({"Visa", "18", "1000", "50"});
         f.prompts.Clear();
         f.prompts.answers = {c.answer};
-        if (!c.saveAs.isEmpty()) f.fileDialogs.answers.push_back(f.PathOf(c.saveAs));
-        else if (c.answer == kButtonYes) f.fileDialogs.answers.push_back(QString());
+        if (!c.saveAs.isEmpty())
+            f.fileDialogs.answers.push_back(f.PathOf(c.saveAs));
+        else if (c.answer == kButtonYes)
+            f.fileDialogs.answers.push_back(QString());
         f.fileDialogs.answers.push_back(other);
         f.fileDialogs.requests.clear();
         f.Window().OpenPlanFile();
@@ -210,7 +215,8 @@ void MainWindowFileTest::exitAnswersTheSaveQuestion() {
         f.Add({"Visa", "18", "1000", "50"});
         f.prompts.Clear();
         f.prompts.answers = {c.answer};
-        if (!c.saveAs.isEmpty()) f.fileDialogs.answers = {f.PathOf(c.saveAs)};
+        if (!c.saveAs.isEmpty())
+            f.fileDialogs.answers = {f.PathOf(c.saveAs)};
         const bool closed = f.Window().close();
         QVERIFY2(closed == c.closes, c.label);
         QVERIFY2(f.Window().isVisible() == !c.closes, c.label);

@@ -12,8 +12,9 @@ using namespace ketro;
 using namespace ketro::testing;
 
 namespace {
-const QStringList kTopics = {"CONTENTS",     "Goto_FAQs",     "CreditorInfo",
-                             "Debt_Analysis_Screen", "ReportBuilder", "ChangingPersonalMessage"};
+const QStringList kTopics = {"CONTENTS",      "Goto_FAQs",
+                             "CreditorInfo",  "Debt_Analysis_Screen",
+                             "ReportBuilder", "ChangingPersonalMessage"};
 }
 
 class MainWindowHelpTest : public QObject {
@@ -72,8 +73,8 @@ void MainWindowHelpTest::helpWorksBesideAModalDialog() {
         // A modal dialog blocks every window but its own descendants.
         bool ownedByModal = false;
         for (QWidget* w = help; w; w = w->parentWidget()) ownedByModal |= (w == modal);
-        usable = help && help->isVisible() && help->CurrentTopic() == "CreditorInfo" &&
-                 ownedByModal;
+        usable =
+            help && help->isVisible() && help->CurrentTopic() == "CreditorInfo" && ownedByModal;
         modal->accept();
     });
     dialog.exec();

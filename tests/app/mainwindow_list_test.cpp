@@ -14,7 +14,9 @@ using namespace ketro::testing;
 namespace {
 
 // The grid's amounts carry a margin of blanks that lines them up.
-QString Pad(int blanks, const char* amount) { return QString(blanks, ' ') + amount; }
+QString Pad(int blanks, const char* amount) {
+    return QString(blanks, ' ') + amount;
+}
 
 QStringList Names(MainWindowFixture& f) {
     QStringList names;
@@ -32,7 +34,8 @@ MainFormServices FakeWindows(int* analysisRow, std::function<void(PlanRecord&)> 
     MainFormServices services;
     services.debtAnalysis = [analysisRow](TMainForm&, int row) { *analysisRow = row; };
     services.debtReduction = [reduce](TMainForm&, PlanRecord& record) {
-        if (reduce) reduce(record);
+        if (reduce)
+            reduce(record);
     };
     return services;
 }
@@ -94,8 +97,7 @@ void MainWindowListTest::addShowsRowsTotalsAndEnablesCommands() {
         QString number, name, apr, balance, payment, minimum;
     } rows[] = {
         {0, " 1", "Visa", "18.00", Pad(9, "4,321.00"), Pad(12, "120.00"), Pad(14, "15.00")},
-        {1, " 2", "Car Loan", "6.50", Pad(7, "12,000.00"), Pad(12, "350.00"),
-         Pad(12, "350.00")},
+        {1, " 2", "Car Loan", "6.50", Pad(7, "12,000.00"), Pad(12, "350.00"), Pad(12, "350.00")},
         {2, " 3", "Store Card", "21.90", Pad(12, "850.50"), Pad(14, "40.00"), Pad(14, "15.00")},
     };
     for (const auto& r : rows) {
@@ -244,7 +246,8 @@ void MainWindowListTest::refusedMovesBeepAndMarkModified() {
         {"btnMoveUp", 0, 0}, {"btnMoveDn", 0, 0}, {"btnMoveUp", 3, 0}, {"btnMoveDn", 3, 2}};
     for (const Case& c : cases) {
         MainWindowFixture f;
-        if (c.debts) f.AddThree();
+        if (c.debts)
+            f.AddThree();
         f.Save();
         f.SelectRow(c.row);
         f.prompts.Clear();
@@ -333,10 +336,10 @@ void MainWindowListTest::windowsAreDisabledUntilBuilt() {
         QVERIFY2(!button->isEnabled(), name);
         QVERIFY2(button->toolTip().startsWith("Not available yet"), name);
     }
-    for (const char* name : {"mnuLoanPayment", "mnuPriceRange", "mnuRemainingBalance",
-                             "mnuFutureValueLumpSum", "mnuFutureValueDeposits",
-                             "mnuLumpSumRequired", "mnuDepositsRequired", "mnuReportBuilder",
-                             "mnuPrintWorksheet", "mnuPrintBudget"}) {
+    for (const char* name :
+         {"mnuLoanPayment", "mnuPriceRange", "mnuRemainingBalance", "mnuFutureValueLumpSum",
+          "mnuFutureValueDeposits", "mnuLumpSumRequired", "mnuDepositsRequired", "mnuReportBuilder",
+          "mnuPrintWorksheet", "mnuPrintBudget"}) {
         QVERIFY2(!f.Action(name)->isEnabled(), name);
         QVERIFY2(f.Action(name)->toolTip().startsWith("Not available"), name);
     }
@@ -433,21 +436,23 @@ void MainWindowListTest::everyInputIsNamed() {
     // Inputs need a name a screen reader can read: an accessible name or a buddy label.
     QSet<QWidget*> buddies;
     for (QLabel* label : f.Window().findChildren<QLabel*>())
-        if (label->buddy()) buddies.insert(label->buddy());
+        if (label->buddy())
+            buddies.insert(label->buddy());
     for (QComboBox* box : f.Window().findChildren<QComboBox*>())
         QVERIFY2(!box->accessibleName().isEmpty() || buddies.contains(box),
                  qPrintable(box->objectName()));
     QVERIFY(!f.Grid()->accessibleName().isEmpty());
     for (QAbstractButton* button : f.Window().findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&f.Window())) continue;
+        if (!button->isVisibleTo(&f.Window()))
+            continue;
         const bool named = !button->text().isEmpty() || !button->accessibleName().isEmpty();
         QVERIFY2(named, qPrintable(button->objectName()));
         if (button->text().isEmpty())
             QCOMPARE(button->accessibleName(), button->toolTip());
     }
     // Every control can be reached with the Tab key.
-    for (const char* name : {"cboxStartMonth", "cboxStartYear", "cboxStrategy",
-                             "cboxRepaymentPlan"})
+    for (const char* name :
+         {"cboxStartMonth", "cboxStartYear", "cboxStrategy", "cboxRepaymentPlan"})
         QVERIFY(f.Find<QWidget>(name)->focusPolicy() & Qt::TabFocus);
     QVERIFY(f.Find<QPushButton>("btnAdd")->focusPolicy() & Qt::TabFocus);
 }

@@ -15,14 +15,16 @@ namespace {
 
 QByteArray PreferenceBytes(MainWindowFixture& f) {
     QFile file(f.PathOf("ketropgm.prf"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return file.readAll();
 }
 
 QStringList CheckedIn(MainWindowFixture& f, const char* menu) {
     QStringList checked;
     for (QAction* action : f.Find<QMenu>(menu)->actions())
-        if (action->isChecked()) checked << action->text();
+        if (action->isChecked())
+            checked << action->text();
     return checked;
 }
 
@@ -64,8 +66,7 @@ void MainWindowPrefsTest::currencySwitchRenamesCaptionsAtOnce() {
         const char* item;
         int value;
         QString symbol;
-    } cases[] = {
-        {"mnuRand", 2, "R"}, {"mnuPound", 1, kPoundText}, {"mnuDollar", 0, "$"}};
+    } cases[] = {{"mnuRand", 2, "R"}, {"mnuPound", 1, kPoundText}, {"mnuDollar", 0, "$"}};
     MainWindowFixture f;
     for (const auto& c : cases) {
         f.Action(c.item)->trigger();
@@ -118,7 +119,9 @@ void MainWindowPrefsTest::automaticBackgroundByColourDepth() {
     const struct {
         int depth;
         int shown;
-    } cases[] = {{8, kBackgroundNone}, {15, kBackgroundNone}, {16, kBackgroundDenim},
+    } cases[] = {{8, kBackgroundNone},
+                 {15, kBackgroundNone},
+                 {16, kBackgroundDenim},
                  {24, kBackgroundDenim}};
     for (const auto& c : cases) {
         MainFormServices services;
@@ -141,10 +144,9 @@ void MainWindowPrefsTest::backgroundMenuChecksOneChoice() {
     const struct {
         const char* item;
         int value;
-    } cases[] = {{"mnuBackgroundMint", 2},   {"mnuBackgroundSlate", 3},
-                 {"mnuBackgroundCoffee", 4}, {"mnuBackgroundDusk", 5},
-                 {"mnuBackgroundForest", 6}, {"mnuBackgroundPlum", 7},
-                 {"mnuBackgroundNone", 0},   {"mnuBackgroundDenim", 1}};
+    } cases[] = {{"mnuBackgroundMint", 2}, {"mnuBackgroundSlate", 3},  {"mnuBackgroundCoffee", 4},
+                 {"mnuBackgroundDusk", 5}, {"mnuBackgroundForest", 6}, {"mnuBackgroundPlum", 7},
+                 {"mnuBackgroundNone", 0}, {"mnuBackgroundDenim", 1}};
     for (const auto& c : cases) {
         f.Action(c.item)->trigger();
         QCOMPARE(f.Window().Background(), c.value);

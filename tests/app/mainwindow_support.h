@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "Getinfo1.h"
-#include "KetrofrmFileDialogs.h"
 #include "Ketrofrm.h"
+#include "KetrofrmFileDialogs.h"
 #include "KglobalsPro.h"
 #include "Prompts.h"
 #include "Strstuff.h"
@@ -34,7 +34,8 @@ struct ModalWatch {
     bool handled = false;
     QPointer<QTimer> poll;
     ~ModalWatch() {
-        if (poll) poll->deleteLater();
+        if (poll)
+            poll->deleteLater();
     }
     explicit operator bool() const { return handled; }
 };
@@ -47,7 +48,8 @@ std::shared_ptr<ModalWatch> WhenModal(std::function<void(T*)> act, int timeoutMs
     watch->poll->setInterval(10);
     QObject::connect(watch->poll, &QTimer::timeout, [weak, act] {
         auto w = weak.lock();
-        if (!w || w->handled) return;
+        if (!w || w->handled)
+            return;
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             w->handled = true;
             w->poll->stop();
@@ -57,7 +59,8 @@ std::shared_ptr<ModalWatch> WhenModal(std::function<void(T*)> act, int timeoutMs
     watch->poll->start();
     QTimer::singleShot(timeoutMs, watch->poll, [weak] {
         auto w = weak.lock();
-        if (!w || w->handled) return;
+        if (!w || w->handled)
+            return;
         w->poll->stop();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
@@ -90,7 +93,8 @@ inline std::shared_ptr<ModalWatch> AnswerEntryDialog(const Debt& debt, bool ok =
 class MainWindowFixture {
 public:
     explicit MainWindowFixture(MainFormServices services = {}) {
-        if (services.colourDepth == 0) services.colourDepth = 24;
+        if (services.colourDepth == 0)
+            services.colourDepth = 24;
         services_ = std::move(services);
         Open();
     }
@@ -111,7 +115,8 @@ public:
     template <class T>
     T* Find(const char* name) {
         T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no child named %s", name);
+        if (!found)
+            qFatal("no child named %s", name);
         return found;
     }
     QTableWidget* Grid() { return Find<QTableWidget>("sgridCreditorInfo"); }
@@ -136,9 +141,12 @@ public:
     // Saves the plan (the first time as "plan.KPF" in the scratch folder), which clears
     // "Modified"; an empty plan is never modified and is left alone.
     void Save() {
-        if (CurrentPlan().list.count == 0) return;
-        if (CurrentPlan().fileName.empty()) fileDialogs.answers = {PathOf("plan")};
-        if (!window_->SavePlan()) qFatal("could not save the plan");
+        if (CurrentPlan().list.count == 0)
+            return;
+        if (CurrentPlan().fileName.empty())
+            fileDialogs.answers = {PathOf("plan")};
+        if (!window_->SavePlan())
+            qFatal("could not save the plan");
     }
 
     ScriptedPrompts prompts;
@@ -152,7 +160,8 @@ private:
         window_->show();
     }
     void Close() {
-        if (!window_) return;
+        if (!window_)
+            return;
         // Leave without the exit question.
         window_->CurrentPlan().modified = false;
         window_->close();
@@ -170,9 +179,15 @@ inline QStringList PromptSequence(const ScriptedPrompts& prompts) {
     QStringList out;
     for (const auto& r : prompts.records) {
         switch (r.kind) {
-            case ScriptedPrompts::Record::kBeep: out << "beep"; break;
-            case ScriptedPrompts::Record::kMessage: out << "message:" + r.text; break;
-            case ScriptedPrompts::Record::kInput: out << "input:" + r.title; break;
+            case ScriptedPrompts::Record::kBeep:
+                out << "beep";
+                break;
+            case ScriptedPrompts::Record::kMessage:
+                out << "message:" + r.text;
+                break;
+            case ScriptedPrompts::Record::kInput:
+                out << "input:" + r.title;
+                break;
         }
     }
     return out;

@@ -21,7 +21,8 @@ QString UniqueKey() {
 
 QString LockPath(const QString& key) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
     return folder + "/" + key + ".lock";
 }
 
