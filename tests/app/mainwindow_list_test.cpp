@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "ClientInfo.h"
 #include "PlanFile.h"
 #include "SortStuff.h"
 #include "mainwindow_support.h"
@@ -64,6 +65,7 @@ private slots:
     void debtReductionWithSameValuesLeavesFlag();
     void pledgeButtonAsksAndMarksModified();
     void startHereActsLikeAdd();
+    void clientInformationMarksModifiedOnlyWhenChanged();
     void everyInputIsNamed();
 };
 
@@ -429,6 +431,28 @@ void MainWindowListTest::startHereActsLikeAdd() {
     f.Find<QToolButton>("btnStartHere")->click();
     QVERIFY(handled->handled);
     QCOMPARE(f.CurrentPlan().list.count, 1);
+}
+
+void MainWindowListTest::clientInformationMarksModifiedOnlyWhenChanged() {
+    MainWindowFixture f;
+    f.Add({"Visa", "18", "1000", "50"});
+    f.Save();
+    // OK without a change: not modified.
+    auto same = WhenModal<TDlgClientInfo>([](TDlgClientInfo* dialog) {
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    f.Action("mnuClientInfo")->trigger();
+    QVERIFY(same->handled);
+    QCOMPARE(f.Modified(), QString());
+    // A new last name: modified, and the plan holds it.
+    auto changed = WhenModal<TDlgClientInfo>([](TDlgClientInfo* dialog) {
+        dialog->findChild<QLineEdit*>("editLastName")->setText("  Moyo ");
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    f.Action("mnuClientInfo")->trigger();
+    QVERIFY(changed->handled);
+    QCOMPARE(f.Modified(), QString("Modified"));
+    QCOMPARE(f.CurrentPlan().client.lastName(), std::string("Moyo"));
 }
 
 void MainWindowListTest::everyInputIsNamed() {
