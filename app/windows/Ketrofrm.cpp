@@ -216,12 +216,15 @@ TMainForm::TMainForm(Prompts& prompts, FileDialogs& fileDialogs,
 TMainForm::~TMainForm() = default;
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    // Without a window manager nobody hands the keyboard back when a modal dialog closes, and
-    // the program could no longer be used from the keyboard. Give it to the window that is
-    // now in front (the next modal dialog, else this window) when no window of ours has it.
+    // Without a window manager nobody hands the keyboard back when a dialog or the help
+    // window closes, and the program could no longer be used from the keyboard. Give it to
+    // the window now in front (the next modal dialog, else this window) when no window of
+    // ours has it.
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget != this && widget->isWindow() && widget->isModal()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget != this && widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip &&
+            type != Qt::SplashScreen) {
             QTimer::singleShot(0, this, [this] {
                 if (QApplication::activeWindow() || !isVisible())
                     return;
