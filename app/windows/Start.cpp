@@ -42,10 +42,14 @@ bool SingleInstance::Claim() {
     // Only a lock whose process has ended counts as stale, however old it is.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(100)) {
+        const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
-        return false;
+        // A lock that cannot be written at all (no runtime folder, no rights) must not keep
+        // the program from starting: it then runs without the single-instance guard.
+        if (heldByOther)
+            return false;
     }
-    // We hold the lock, so a socket of that name can only be left over from a crash.
+    // No other instance holds the lock, so a socket of that name is left over from a crash.
     QLocalServer::removeServer(key_);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);

@@ -30,7 +30,8 @@ public:
     ~SingleInstance() override;
 
     // Takes the lock (a lock left by a process that no longer runs is taken over). True for
-    // the first instance, which then listens for the others.
+    // the first instance, which then listens for the others; also true when the lock file
+    // cannot be made at all, so that the program still starts.
     bool Claim();
     // From a later instance: asks the running one to come to the front. Tries for up to
     // `timeoutMs` while the running instance may still be starting; true when it was asked.

@@ -34,6 +34,7 @@ private slots:
     void secondInstanceAsksFirstToRaise();
     void lockOfEndedProcessIsTakenOver();
     void freedLockCanBeClaimedAgain();
+    void unwritableLockStillStarts();
     void splashPictureIsOurOwn();
     void splashStaysAtLeastItsMinimum();
     void splashDoesNotWaitWhenStartWasSlow();
@@ -83,6 +84,12 @@ void StartupTest::freedLockCanBeClaimedAgain() {
     timer.start();
     QVERIFY(!other.AskRunningToRaise(300));
     QVERIFY(timer.elapsed() < 3000);
+}
+
+void StartupTest::unwritableLockStillStarts() {
+    // A lock file that cannot be made must not keep the program from starting.
+    SingleInstance instance("no-such-folder/" + UniqueKey());
+    QVERIFY(instance.Claim());
 }
 
 void StartupTest::splashPictureIsOurOwn() {
