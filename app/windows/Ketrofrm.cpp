@@ -681,10 +681,8 @@ void TMainForm::WritePreferences() {
 void TMainForm::ChooseBackground(int value) {
     background_ = IsPaintedBackground(value) ? value : kBackgroundNone;
     ShowBackground();
-    if (preferences_.background != background_) {
-        preferences_.background = static_cast<std::uint8_t>(background_);
-        WritePreferences();
-    }
+    preferences_.background = static_cast<std::uint8_t>(background_);
+    WritePreferences();
 }
 
 void TMainForm::ChooseCurrency(int preferenceValue) {
