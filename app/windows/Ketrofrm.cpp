@@ -719,12 +719,7 @@ void TMainForm::ToggleAlwaysViewClientInfo() {
 
 void TMainForm::ResetToNewPlan() {
     // A new plan keeps the slots' kinds and the record's reserved area (New clears neither).
-    Plan fresh = ketro::NewPlan();
-    for (int i = 0; i < kMaxEntries; ++i) fresh.list.entries[i].kind = plan_.list.entries[i].kind;
-    std::copy(plan_.record.bytes.begin() + planoffset::kReserved,
-              plan_.record.bytes.begin() + planoffset::kTrailer,
-              fresh.record.bytes.begin() + planoffset::kReserved);
-    plan_ = std::move(fresh);
+    RenewPlan(plan_);
     ShowSettings();
     ShowList();
     ShowTotals();

@@ -62,6 +62,7 @@ private slots:
     void newAnswersTheSaveQuestion();
     void newAsksByFileNameOnceSaved();
     void newWithoutChangesAsksNothing();
+    void newKeepsReservedAreaOfLastFileOpened();
     void openAnswersTheSaveQuestion();
     void exitAnswersTheSaveQuestion();
     void saveAsAppliesTheExtensionRule();
@@ -136,6 +137,23 @@ void MainWindowFileTest::newWithoutChangesAsksNothing() {
     QVERIFY(f.Window().NewPlan());
     QVERIFY(f.prompts.records.empty());
     QCOMPARE(f.CurrentPlan().list.count, 0);
+}
+
+void MainWindowFileTest::newKeepsReservedAreaOfLastFileOpened() {
+    MainWindowFixture f;
+    QByteArray bytes = ReadAll(WriteOtherPlan(f));
+    for (int i = 0; i < 2000; ++i) bytes[1907 + i] = char(i % 251);
+    bytes[3907] = char(99);  // a trailer of its own
+    WriteBytes(f.PathOf("reserved.KPF"), bytes);
+    f.fileDialogs.answers = {f.PathOf("reserved.KPF")};
+    QVERIFY(f.Window().OpenPlanFile());
+    QVERIFY(f.Window().NewPlan());
+    f.Add({"Visa", "18", "1000", "50"});
+    f.fileDialogs.answers = {f.PathOf("after-new")};
+    QVERIFY(f.Window().SavePlanAs());
+    const QByteArray written = ReadAll(f.PathOf("after-new.KPF"));
+    QCOMPARE(written.mid(1907, 2000), bytes.mid(1907, 2000));
+    QCOMPARE(written.mid(3907, 4), QByteArray("\x15\0\0\0", 4));  // trailer 21 after New
 }
 
 void MainWindowFileTest::openAnswersTheSaveQuestion() {
