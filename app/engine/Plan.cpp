@@ -86,13 +86,17 @@ void ResetPlan(Plan& plan) {
     ResetPlan(plan, CurrentMonth(), CurrentYear());
 }
 
+int LastStartYear(int currentYear) {
+    return std::max(2025, currentYear + 5);
+}
+
 void NormaliseStartYear(PlanSettings& settings, int currentYear) {
     if (settings.startYear == 0)
         settings.startYear = currentYear;
-    // The year chooser lists 1990..2025; the year's text, cut to four characters, must be
-    // one of them (so 19901 reads as 1990), anything else selects its sixth entry, 1995.
+    // The year's text, cut to four characters, must be one of the year chooser's entries
+    // (so 19901 reads as 1990); anything else selects its sixth entry, 1995.
     const std::string text = std::to_string(settings.startYear).substr(0, 4);
-    for (int year = 1990; year <= 2025; ++year) {
+    for (int year = kFirstStartYear; year <= LastStartYear(currentYear); ++year) {
         if (text == std::to_string(year)) {
             settings.startYear = year;
             return;

@@ -54,7 +54,7 @@ const char* RepaymentPlanHint(std::uint8_t plan);  // the chooser's hint, "" whe
 
 struct PlanSettings {
     int startMonth = 1;             // 1..12 normally; a file may hold any byte 0..255
-    std::int32_t startYear = 1995;  // 1990..2025 after NormaliseStartYear
+    std::int32_t startYear = 1995;  // in the year chooser's range after NormaliseStartYear
     std::uint8_t strategy = 0;
     double pledge = 0;  // extra money each month
     std::uint8_t repaymentPlan = kImmediate;
@@ -96,8 +96,13 @@ void RenewPlan(Plan& plan);
 // plan 0, client texts empty, every slot emptied. Kinds are not touched.
 void ResetPlan(Plan& plan, int month, int year);
 void ResetPlan(Plan& plan);
+// The start year chooser lists kFirstStartYear..LastStartYear(current year): 1990 to 2025,
+// or, once the clock passes 2020, to five years after the current year, so that a new plan
+// always starts in the current year.
+constexpr int kFirstStartYear = 1990;
+int LastStartYear(int currentYear);
 // Year 0 becomes `currentYear`; then a year whose text (first four characters) is not one
-// of "1990".."2025" becomes 1995.
+// of the chooser's years becomes 1995.
 void NormaliseStartYear(PlanSettings& settings, int currentYear);
 void NormaliseStartYear(PlanSettings& settings);
 // Brings entries [0, count) to their displayed values (name cut to 12, APR and the three

@@ -64,8 +64,8 @@ const char* const kLibraryMissing = "Not available: the report library is not in
 
 const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr int kFirstYear = 1990;
-constexpr int kLastYear = 2025;
+constexpr int kFirstYear = kFirstStartYear;
+const int kLastYear = LastStartYear(CurrentYear());
 
 QString ToQt(const std::string& bytes) {
     return QString::fromStdString(Win1252ToUtf8(bytes));

@@ -38,8 +38,8 @@ TEST(PlanModel, NewPlanIsEmptyAndDated) {
         EXPECT_TRUE(e.name.empty());
         EXPECT_EQ(e.kind, 0);
     }
-    // A clock beyond the year chooser's range gives 1995.
-    EXPECT_EQ(NewPlan(1, 2031).settings.startYear, 1995);
+    // A later clock extends the year chooser: a new plan starts in the current year.
+    EXPECT_EQ(NewPlan(1, 2031).settings.startYear, 2031);
     EXPECT_EQ(PlanName(plan.fileName), "  ");
 }
 
@@ -50,8 +50,10 @@ TEST(PlanModel, NormaliseStartYear) {
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
-        {0, 2024, 2024},          {0, 2031, 1995},    {1989, 2024, 1995},  {1990, 2024, 1990},
-        {2025, 2024, 2025},       {2026, 2024, 1995}, {2030, 2024, 1995},  {2031, 2024, 1995},
+        {0, 2019, 2019},          {1989, 2019, 1995}, {1990, 2019, 1990},  {2025, 2019, 2025},
+        {2026, 2019, 1995},       {2030, 2019, 1995}, {2031, 2019, 1995},
+        // From 2021 on the chooser runs to five years after the current year.
+        {0, 2031, 2031},          {2036, 2031, 2036}, {2037, 2031, 1995},  {2029, 2024, 2029},
         {-1990, 2024, 1995},      {199, 2024, 1995},  {19901, 2024, 1990},  // only the first four
                                                                             // characters of the
                                                                             // text are looked up

@@ -259,7 +259,7 @@ TEST_F(PlanFileTest, OutOfRangeValuesOpenSafely) {
          [](const Plan& p) { EXPECT_EQ(p.settings.startMonth, 0); }},
         {"month 13", [](PlanRecord& r) { r.SetU8(kStartMonth, 13); },
          [](const Plan& p) { EXPECT_EQ(p.settings.startMonth, 13); }},
-        {"year 2030", [](PlanRecord& r) { r.SetI32(kStartYear, 2030); },
+        {"year 2999", [](PlanRecord& r) { r.SetI32(kStartYear, 2999); },
          [](const Plan& p) { EXPECT_EQ(p.settings.startYear, 1995); }},
         {"year 1989", [](PlanRecord& r) { r.SetI32(kStartYear, 1989); },
          [](const Plan& p) { EXPECT_EQ(p.settings.startYear, 1995); }},
