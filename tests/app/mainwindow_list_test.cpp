@@ -5,6 +5,8 @@
 #include <QToolButton>
 
 #include "ClientInfo.h"
+#include "Datelib.h"
+#include "Plan.h"
 #include "PlanFile.h"
 #include "SortStuff.h"
 #include "mainwindow_support.h"
@@ -82,7 +84,10 @@ void MainWindowListTest::startsEmptyAndUnmodified() {
     QVERIFY(!f.Action("mnuSave")->isEnabled());
     QVERIFY(!f.Action("mnuSaveAs")->isEnabled());
     QCOMPARE(f.Grid()->rowCount(), 30);
-    QCOMPARE(f.Find<QComboBox>("cboxStartYear")->count(), 36);
+    // 1990 up to five years past this year (2025 at the least); a new plan starts this year.
+    auto* years = f.Find<QComboBox>("cboxStartYear");
+    QCOMPARE(years->count(), ketro::LastStartYear(ketro::CurrentYear()) - 1990 + 1);
+    QCOMPARE(years->currentText(), QString::number(ketro::CurrentYear()));
     QCOMPARE(f.Find<QComboBox>("cboxStartMonth")->itemText(11), QString("Dec"));
     QCOMPARE(f.Find<QComboBox>("cboxStrategy")->toolTip(),
              QString("Entries sorted by annual percentage rate"));
