@@ -51,27 +51,27 @@ const QPaintDevice& Device() {
     return device;
 }
 
-QFontMetricsF Metrics(const FontSpec& spec) {
-    return QFontMetricsF(MakeFont(spec), &Device());
+QFontMetricsF Metrics(const FontSpec& fontSpec) {
+    return QFontMetricsF(MakeFont(fontSpec), &Device());
 }
 
 }  // namespace
 
 FontSpec Font(double pointSize, bool bold, bool italic, bool underline) {
-    FontSpec spec;
-    spec.pointSize = pointSize;
-    spec.bold = bold;
-    spec.italic = italic;
-    spec.underline = underline;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.pointSize = pointSize;
+    fontSpec.bold = bold;
+    fontSpec.italic = italic;
+    fontSpec.underline = underline;
+    return fontSpec;
 }
 
-QFont MakeFont(const FontSpec& spec, double deviceDpi) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize * 72.0 / deviceDpi);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont MakeFont(const FontSpec& fontSpec, double deviceDpi) {
+    QFont font(fontSpec.family);
+    font.setPointSizeF(fontSpec.pointSize * 72.0 / deviceDpi);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
@@ -120,7 +120,7 @@ double WrappedHeight(const FontSpec& font, const QString& text, double width) {
     return LineHeight(font) * WrapText(font, text, width).size();
 }
 
-void DrawTextLine(QPainter& painter, const FontSpec& spec, QPointF baseline, const QString& text,
+void DrawTextLine(QPainter& painter, const FontSpec& fontSpec, QPointF baseline, const QString& text,
                   const QColor& color) {
     if (text.isEmpty() || painter.device() == nullptr)
         return;
@@ -133,7 +133,7 @@ void DrawTextLine(QPainter& painter, const FontSpec& spec, QPointF baseline, con
     // Draw in device units with a font of the final pixel size: glyph advances then come
     // from the device resolution instead of a tiny font scaled up.
     painter.resetTransform();
-    painter.setFont(MakeFont(spec, painter.device()->logicalDpiY() / scale));
+    painter.setFont(MakeFont(fontSpec, painter.device()->logicalDpiY() / scale));
     painter.setPen(color);
     painter.drawText(at, text);
     painter.restore();

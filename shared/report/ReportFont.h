@@ -39,9 +39,9 @@ struct FontSpec {
 };
 FontSpec Font(double pointSize, bool bold = false, bool italic = false, bool underline = false);
 
-// The QFont for `spec` whose size is right for a painter whose user unit is one point on a
+// The QFont for `fontSpec` whose size is right for a painter whose user unit is one point on a
 // device of `deviceDpi` (the painter scales by deviceDpi / 72 itself).
-QFont MakeFont(const FontSpec& spec, double deviceDpi = 72.0);
+QFont MakeFont(const FontSpec& fontSpec, double deviceDpi = 72.0);
 
 // Text measuring at a fixed resolution, so layout never depends on the screen or printer.
 // All results in points.
