@@ -133,9 +133,22 @@ void DrawTextLine(QPainter& painter, const FontSpec& fontSpec, QPointF baseline,
     // Draw in device units with a font of the final pixel size: glyph advances then come
     // from the device resolution instead of a tiny font scaled up.
     painter.resetTransform();
-    painter.setFont(MakeFont(fontSpec, painter.device()->logicalDpiY() / scale));
+    const QFont font = MakeFont(fontSpec, painter.device()->logicalDpiY() / scale);
+    painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(at, text);
+    // At screen sizes glyph advances snap to whole pixels, so a line can come out wider than
+    // the layout measured it and run over its box. Stretch it to the measured width, so the
+    // preview shows what prints.
+    const double measured = TextWidth(fontSpec, text) * scale;
+    const double actual = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    const double ratio = actual > 0.0 ? measured / actual : 1.0;
+    if (std::abs(ratio - 1.0) > 0.002) {
+        painter.translate(at);
+        painter.scale(ratio, 1.0);
+        painter.drawText(QPointF(0, 0), text);
+    } else {
+        painter.drawText(at, text);
+    }
     painter.restore();
 }
 

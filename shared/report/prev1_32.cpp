@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
+#include <QScreen>
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -368,6 +369,13 @@ void TfrmPreview::AttachReport(ReportDocument report) {
 }
 
 void TfrmPreview::StartPreview() {
+    // Without a window manager (or one that ignores maximising) the window would keep its
+    // small default size; give it most of the screen first.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        resize(area.width() * 9 / 10, area.height() * 9 / 10);
+        move(area.center() - rect().center());
+    }
     showMaximized();
     const int token = ++deliveryToken_;
     if (report_.PageCount() == 0) {
