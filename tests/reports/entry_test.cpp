@@ -131,7 +131,7 @@ TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
     });
     PrintBudget();
 
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "stopped at stage " << stage;
     EXPECT_EQ(proposed, QString()) << "only the financial profile sets a proposed name";
     ASSERT_EQ(previewPages, 1);
     EXPECT_EQ(test::PdfPageCount(pdf), previewPages);
