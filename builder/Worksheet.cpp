@@ -89,7 +89,7 @@ Band WorkSheetBand(double width, double height) {
                  kPlanCaptionFont, HAlign::Left, QStringLiteral("QRLabelRepaymentPlan"));
     const double tick = 10.0;
     const double tickTop = planBoxTop + (monthBox - tick) / 2.0;
-    const FontSpec tickFont = Font(8.0);
+    const FontSpec& tickFont = kPlanCaptionFont;  // the tick boxes' captions belong to the row
     double tickX = planX;
     for (const QString& choice : {QStringLiteral("Immediate"), QStringLiteral("Deferred")}) {
         AddBox(band, QRectF(tickX, tickTop, tick, tick), {}, QStringLiteral("Box") + choice);

@@ -117,7 +117,9 @@ TEST_F(WorkSheet, FieldsWithTheirCaptions) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->font.pointSize, 12.0);
     EXPECT_TRUE(heading->font.bold);
-    for (const char* name : {"QRLabelStartMonth", "QRLabelRepaymentPlan", "QRLabelPledgeMoney"}) {
+    // Every caption of the plan row is 10 point, the tick boxes' captions included.
+    for (const char* name : {"QRLabelStartMonth", "QRLabelRepaymentPlan", "QRLabelImmediate",
+                             "QRLabelDeferred", "QRLabelPledgeMoney"}) {
         const TextItem* caption = page().FindText(QString::fromLatin1(name));
         ASSERT_NE(caption, nullptr) << name;
         EXPECT_EQ(caption->font.pointSize, 10.0) << name;
