@@ -306,6 +306,58 @@ TEST(CreateDataMonthly, EveryDebtHasARowInTheFirstYearAndUntilItsPayoffYear) {
     EXPECT_EQ(f.year01.size(), static_cast<std::size_t>(years));
 }
 
+TEST(CreateDataMonthly, RunStartingInOctoberWithAPayoffInTheSecondYear) {
+    // The accelerated run worked month by month in the payoff tests: 19 months from Oct 2001
+    // to Apr 2003; the card is paid off in Nov 2002 (month 14), so it has no row in 2003.
+    const CreditorList list =
+        MakeList({{"Visa", 18, 2000, 60}, {"Car", 9.5, 5000, 250, kLoanMortgage}});
+    const PlanSettings settings = MakeSettings(10, 2001, 100, kImmediate, kStrategyCustom);
+    const PayoffResults r = Results(list, settings, 100);
+    ASSERT_EQ(r.accelerated.run.monthsRequired, 19);
+    const MonthlyFiles f = BuildMonthlyFiles(list, settings, r.accelerated.run.monthRecords);
+    EXPECT_EQ(f.year01, (Lines{"2001", "2002", "2003"}));
+    EXPECT_EQ(f.year02, (Lines{"2001", "2001", "2002", "2002", "2003"}));
+    EXPECT_EQ(f.cname, (Lines{"Visa", "Car", "Visa", "Car", "Car"}));
+    struct Cell {
+        int month;  // 1..12
+        Lines payments, balances;
+    };
+    const std::vector<Cell> cells = {
+        {1, {"***", "***", "160", "250", "410"}, {"***", "***", "1,468", "4,148", "1,096"}},
+        {4, {"***", "***", "160", "250", "292"}, {"***", "***", "1,048", "3,492", "0"}},
+        {5, {"***", "***", "160", "250", "***"}, {"***", "***", "904", "3,269", "***"}},
+        {10, {"160", "250", "160", "250", "***"}, {"1,870", "4,790", "149", "2,131", "***"}},
+        {11, {"160", "250", "151", "259", "***"}, {"1,738", "4,578", "0", "1,889", "***"}},
+        {12, {"160", "250", "0", "410", "***"}, {"1,604", "4,364", "0", "1,494", "***"}},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(f.payments[c.month - 1], c.payments) << "payments, month " << c.month;
+        EXPECT_EQ(f.balances[c.month - 1], c.balances) << "balances, month " << c.month;
+    }
+
+    const Lines info = InfoSumLines(settings, r, '$');
+    const Lines want = {"Payoff Strategy:  Custom Arrangement",
+                        "Pledge Money:  $100",
+                        "Start Month:  Oct  2001",
+                        "Apr  2013",
+                        "$2,165",
+                        "$9,165",
+                        "139",
+                        "Apr  2003",
+                        "$672",
+                        "$7,672",
+                        "19",
+                        "$1,493",
+                        "120",
+                        "10 Yrs",
+                        "$410",
+                        "2165",
+                        "672",
+                        "139",
+                        "19"};
+    EXPECT_EQ(info, want);
+}
+
 // --- The writers ------------------------------------------------------------------------
 
 TEST(CreateDataWriters, WriteEveryFileWithCrLfIntoTheDataDirectory) {

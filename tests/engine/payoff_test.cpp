@@ -191,6 +191,51 @@ TEST(PayoffAccelerated, DebtPaidInMonthOneRollsItsRestToTheFirstDebt) {
     }
 }
 
+TEST(PayoffAccelerated, TwoDebtsWithPledgeMonthByMonth) {
+    // Worked by hand (and by an exact model of the rules outside this code): an 18 % card of
+    // 2,000 paying 60 ahead of a 9.5 % loan of 5,000 paying 250 (r = 0.0079167), pledge 100.
+    // Month 1: the card owes 2,030.00 and gets 60 + 100, leaving 1,870; the loan owes
+    // 5,039.5835 and pays 250. In month 14 the card's 149.xx is cleared and the rest of the
+    // pool goes to the loan; from month 15 the loan gets all 410.
+    const CreditorList list =
+        MakeList({{"Visa", 18, 2000, 60}, {"Car", 9.5, 5000, 250, kLoanMortgage}});
+    const PlanSettings settings = MakeSettings(10, 2001, 100, kImmediate, kStrategyCustom);
+    const PayoffRun normal = RunNormal(list, settings);
+    EXPECT_EQ(normal.monthsRequired, 139);
+    EXPECT_EQ(normal.totalInterest, 2165);
+    EXPECT_EQ(normal.totalPaid, 9165);
+    EXPECT_NEAR(normal.debtInterest[0], 1700.51, 1e-6);
+    EXPECT_NEAR(normal.debtInterest[1], 464.94, 1e-6);
+
+    const AcceleratedResult r =
+        RunAccelerated(list, settings, 100, normal, ComputeDebtSummary(list, 100));
+    struct Month {
+        int month;
+        std::int32_t pay0, bal0, pay1, bal1;
+    };
+    const std::vector<Month> months = {
+        {1, 160, 1870, 250, 4790}, {2, 160, 1738, 250, 4578}, {3, 160, 1604, 250, 4364},
+        {4, 160, 1468, 250, 4148}, {13, 160, 149, 250, 2131}, {14, 151, 0, 259, 1889},
+        {15, 0, 0, 410, 1494},     {18, 0, 0, 410, 290},      {19, 0, 0, 292, 0},
+    };
+    ASSERT_EQ(r.run.monthsRequired, 19);
+    for (const Month& m : months) {
+        const MonthRecord& got = r.run.monthRecords[static_cast<std::size_t>(m.month - 1)];
+        EXPECT_EQ(got.payments[0], m.pay0) << "month " << m.month;
+        EXPECT_EQ(got.balances[0], m.bal0) << "month " << m.month;
+        EXPECT_EQ(got.payments[1], m.pay1) << "month " << m.month;
+        EXPECT_EQ(got.balances[1], m.bal1) << "month " << m.month;
+    }
+    EXPECT_EQ(r.run.totalPaid, 7672);
+    EXPECT_EQ(r.run.totalInterest, 672);  // 7,672 - 7,000
+    EXPECT_EQ(r.comparison.moneySaved, 1493);
+    EXPECT_EQ(r.comparison.yearsSaved, 10);  // 120 months
+    EXPECT_EQ(r.comparison.monthsSaved, 0);
+    EXPECT_EQ(r.comparison.savingPerMonth, 78);  // 1,493 / 19, truncated
+    EXPECT_EQ(MonthLabel(settings, r.run.monthsRequired), "Apr  2003");
+    EXPECT_EQ(MonthLabel(settings, normal.monthsRequired), "Apr  2013");
+}
+
 TEST(PayoffAccelerated, ResidueBelowHalfACentTakesAnotherMonth) {
     // 99.01 at 12 %: 100.0001 owed, which rounds to 100.00 and so counts as paid by the
     // payment of 100; the 0.0001 left is paid from the pool in month 2. The normal run

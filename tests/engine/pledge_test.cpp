@@ -146,6 +146,34 @@ TEST(PledgeSearch, FindsTheSmallestWholePledgeForEachTarget) {
     }
 }
 
+TEST(PledgeSearch, TriesEachPledgeOfTheSearchInOrder) {
+    // Worked outside this code by an exact model of the search. The first-month pledge is
+    // Trunc(7,000 + 69.58... - 310) + 1 = 6,760; M0 is 26 months; the target is 12 (T = 13).
+    const SearchPlan plan(
+        MakeList({{"Visa", 18, 2000, 60}, {"Car", 9.5, 5000, 250, kLoanMortgage}}),
+        MakeSettings(10, 2001, 0, kImmediate, kStrategyCustom));
+    ASSERT_EQ(plan.m0, 26);
+    // No pledge: 0. Whole-unit halving until 13 months: 3,380 to 289. Unrounded halving
+    // between 263 and 316: 289.5, 302.75, 309.375. The rounded upper bound: 309. Down until
+    // 13 months again: 308, 307. Up until 12 months: 308.
+    const std::vector<double> want = {0,   3380,  1690,   845,     422, 211, 316, 263,
+                                      289, 289.5, 302.75, 309.375, 309, 308, 307, 308};
+    std::vector<double> tried;
+    PledgeSearchHooks hooks;
+    hooks.afterRun = [&](double p, const AcceleratedResult&) { tried.push_back(p); };
+    AcceleratedResult result;
+    const PledgeSearchResult found =
+        FindPledgeForMonths(plan.list, plan.settings, 12, plan.normal, plan.summary, result, hooks);
+    ASSERT_EQ(found.kind, PledgeSearchResult::Kind::Found);
+    EXPECT_EQ(found.pledge, 308);
+    EXPECT_EQ(tried, want);
+    EXPECT_EQ(found.runs, static_cast<int>(want.size()));
+
+    const PledgeSearchResult oneMonth =
+        FindPledgeForMonths(plan.list, plan.settings, 1, plan.normal, plan.summary, result);
+    EXPECT_EQ(oneMonth.pledge, 6760);
+}
+
 TEST(PledgeSearch, OneMonthIsComputedWithoutSearch) {
     const SearchPlan plan = Household();
     // Whole debt plus one month's interest less the payments, plus 1.
