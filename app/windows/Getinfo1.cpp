@@ -386,6 +386,8 @@ bool TCreditorInfo::FilterKey(Field field, QKeyEvent* key) {
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
+        // Delete removes text and types nothing, although X11 gives it the text DEL.
+        case Qt::Key_Delete:
             return false;
         default:
             break;

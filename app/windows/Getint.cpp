@@ -102,7 +102,9 @@ bool TGetIntDlg::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Escape:
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
-                return QDialog::eventFilter(watched, event);  // OK, Cancel, next control
+            // Delete types nothing, although X11 gives it the text DEL.
+            case Qt::Key_Delete:
+                return QDialog::eventFilter(watched, event);  // OK, Cancel, next control, delete
             default:
                 break;
         }

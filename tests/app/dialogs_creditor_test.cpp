@@ -256,6 +256,19 @@ private slots:
         QCOMPARE(Balance()->text(), QString("0.00"));
     }
 
+    // The Delete key as X11 sends it (with the text DEL) removes a character in every number
+    // field, without a beep: it types nothing.
+    void deleteKeyEditsNumberFields() {
+        for (QLineEdit* edit : {Apr(), Balance(), Payment()}) {
+            Enter(edit, "18");
+            edit->setCursorPosition(0);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+            QApplication::sendEvent(edit, &press);
+            QCOMPARE(edit->text(), QString("8"));
+        }
+        QCOMPARE(prompts.BeepCount(), 0);
+    }
+
     void nameKeys() {
         Enter(Name(), " Visa  ");
         QCOMPARE(Name()->text(), QString("Visa  "));

@@ -346,6 +346,14 @@ private slots:
         QTest::keyClicks(edit, "12a-3.45");
         QCOMPARE(edit->text(), QString("1234"));  // the fifth digit does not fit
         QCOMPARE(prompts.BeepCount(), 3);         // a, -, .
+        // Delete, with the text DEL that X11 gives it, edits without a beep.
+        edit->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(edit, &del);
+        QCOMPARE(edit->text(), QString("234"));
+        QCOMPARE(prompts.BeepCount(), 3);
+        QTest::keyClicks(edit, "1");
+        QCOMPARE(edit->text(), QString("1234"));
         QVERIFY(dialog.ConfirmOk());
         QCOMPARE(dialog.Number(), 1234);
     }
