@@ -73,6 +73,10 @@ QString ToQt(const std::string& bytes) {
 std::string ToBytes(const QString& text) {
     return Utf8ToWin1252(text.toStdString());
 }
+// File names are the file system's bytes (UTF-8 here), not Windows-1252 text.
+QString FileNameText(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 QString CurrencyText(char symbol) {
     return ToQt(std::string(1, symbol));
 }
@@ -604,7 +608,7 @@ void TMainForm::BuildMenus() {
         RunReport([this] { services_.reportBuilder(CurrencySymbol()); });
     });
     if (!services_.reportBuilder)
-        SetUnavailable(builder, kNotAvailableYet);
+        SetUnavailable(builder, kLibraryMissing);
     addItem(preferences, "mnuSetInterestRate", "Set Interest Rate...",
             [this] { SetInterestRate(); });
 
@@ -776,7 +780,7 @@ void TMainForm::ShowTotals() {
 }
 
 void TMainForm::ShowDocumentState() {
-    pnlFileName->setText(" File:" + ToQt(PlanName(plan_.fileName)));
+    pnlFileName->setText(" File:" + FileNameText(PlanName(plan_.fileName)));
     pnlModified->setText(plan_.modified ? "Modified" : QString());
 }
 
@@ -1059,7 +1063,7 @@ bool TMainForm::AskToSave(bool beep, bool goOnWhenSaveCancelled) {
     if (beep)
         prompts_.Beep();
     const PromptButton answer =
-        prompts_.Message(this, "Information", ToQt(SaveQuestionText(plan_)),
+        prompts_.Message(this, "Information", FileNameText(SaveQuestionText(plan_)),
                          PromptIcon::Information, kButtonYes | kButtonNo | kButtonCancel);
     if (answer == kButtonNo)
         return true;

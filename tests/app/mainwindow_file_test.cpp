@@ -260,6 +260,8 @@ void MainWindowFileTest::saveAsAppliesTheExtensionRule() {
         {"plan.txt", "plan.KPF", " File: plan "},
         {"family.2024.Kpf", "family.2024.KPF", " File: family.2024 "},
         {"ready.KPF", "ready.KPF", " File: ready "},
+        // Names are the file system's UTF-8, shown as such.
+        {"pl\u00e4n \u00a3", "pl\u00e4n \u00a3.KPF", " File: pl\u00e4n \u00a3 "},
     };
     for (const Case& c : cases) {
         MainWindowFixture f;
@@ -279,6 +281,12 @@ void MainWindowFileTest::saveAsAppliesTheExtensionRule() {
         QCOMPARE(QString::fromStdString(f.CurrentPlan().fileName), f.PathOf(c.written));
         QCOMPARE(f.Text("pnlFileName"), c.planName);
         QCOMPARE(f.Modified(), QString());
+        // The save question names the file written.
+        f.Add({"Amex", "15", "2000", "80"});
+        f.prompts.Clear();
+        f.prompts.answers = {kButtonCancel};
+        QVERIFY(!f.Window().NewPlan());
+        QCOMPARE(f.prompts.MessageTexts(), QStringList({"Save changes to " + c.written + "?"}));
     }
 }
 
