@@ -8,6 +8,9 @@ QString QtFileDialogs::ChooseFile(QWidget* parent, const FileDialogRequest& requ
     QFileDialog dialog(parent, request.title, request.folder, request.filter);
     dialog.setObjectName("FileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A description that names its pattern in brackets ("Ketro Files [*.kpf]") is shown as
+    // it is, without Qt's "(*.kpf)" after it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, request.filter.contains('['));
     if (request.kind == FileDialogRequest::kSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
