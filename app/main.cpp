@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
 #endif
 #if defined(KETRO_HAVE_KETROPRO)
     services.printWorkSheet = [] { PrintWorkSheet(); };
+    services.reportBuilder = [](char currencySymbol) { ReportBuilder(currencySymbol); };
 #endif
     return ketro::RunKetroProfessional(std::move(services));
 }

@@ -66,10 +66,19 @@ void MainWindowPrefsTest::currencySwitchRenamesCaptionsAtOnce() {
         const char* item;
         int value;
         QString symbol;
-    } cases[] = {{"mnuRand", 2, "R"}, {"mnuPound", 1, kPoundText}, {"mnuDollar", 0, "$"}};
-    MainWindowFixture f;
+        char passed;  // what the report builder is given
+    } cases[] = {
+        {"mnuRand", 2, "R", 'R'}, {"mnuPound", 1, kPoundText, '\xA3'}, {"mnuDollar", 0, "$", '$'}};
+    std::string builderCalls;
+    MainFormServices services;
+    services.reportBuilder = [&builderCalls](char symbol) { builderCalls += symbol; };
+    MainWindowFixture f(services);
     for (const auto& c : cases) {
         f.Action(c.item)->trigger();
+        builderCalls.clear();
+        QVERIFY(f.Action("mnuReportBuilder")->isEnabled());
+        f.Action("mnuReportBuilder")->trigger();
+        QCOMPARE(builderCalls, std::string(1, c.passed));
         QCOMPARE(f.Text("lblTotalBalance"), c.symbol + "0.00 ");
         QCOMPARE(f.Text("lblTotalPayment"), c.symbol + "0.00 ");
         QCOMPARE(f.Pledge(), c.symbol + "0");
