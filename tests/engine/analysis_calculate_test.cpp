@@ -61,6 +61,26 @@ const std::vector<RunCase> kRunCases = {
     {"APR 0, CP", Debt(0, 2400, 100, kLoanMortgage), 5, AnalysisPlan::CP, 24, 0, 2400, 0, 0, 0, 0},
     {"1,000 payments", Debt(0, 15000, 15, kLoanMortgage), 0, AnalysisPlan::SP, 1000, 0, 15000, 15,
      0, 0, 0},
+    // Worked month by month by a separate script. Loan 1,200.00 at 9 % paying 110.00, plus 5:
+    // CPP saves nearest(1256.74) - nearest(1254.28) = 3, where the exact difference is 2.46.
+    {"loan with interest, SP", Debt(9, 1200, 110, kLoanMortgage), 5, AnalysisPlan::SP, 12, 56.74,
+     1256.74, 104.72, 0, 0, 0},
+    {"loan with interest, SPP", Debt(9, 1200, 110, kLoanMortgage), 5, AnalysisPlan::SPP, 11, 54.28,
+     1254.28, 0, 0, 1, 2.46},
+    {"loan with interest, CP", Debt(9, 1200, 110, kLoanMortgage), 5, AnalysisPlan::CP, 12, 56.74,
+     1256.74, 0, 0, 0, 0},
+    {"loan with interest, CPP", Debt(9, 1200, 110, kLoanMortgage), 5, AnalysisPlan::CPP, 11, 54.28,
+     1254.28, 0, 0, 1, 3},
+    // Card 500.00 at 18 % paying 25.00 (ratio 0.05), plus 5: the floor of 15.00 takes over,
+    // and the alternatives save a year or more.
+    {"card over three years, SP", Debt(18, 500, 25), 5, AnalysisPlan::SP, 39, 145.02, 645.02,
+     16.53, 0, 0, 0},
+    {"card over three years, SPP", Debt(18, 500, 25), 5, AnalysisPlan::SPP, 28, 105.69, 605.69, 0,
+     0, 11, 39.33},
+    {"card over three years, CP", Debt(18, 500, 25), 5, AnalysisPlan::CP, 24, 98.92, 598.92, 0, 1,
+     3, 46.10},
+    {"card over three years, CPP", Debt(18, 500, 25), 5, AnalysisPlan::CPP, 20, 79.72, 579.72, 0,
+     1, 7, 65},
 };
 
 TEST(AnalysisRun, HandWorkedFigures) {

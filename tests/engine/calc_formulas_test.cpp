@@ -102,6 +102,20 @@ TEST(CalcOptions, ResultTexts) {
         // 61.02 x 120 = 7,322.40; the interest is what the rounded deposits leave.
         {"deposits required", 7, In(10000, 6, 120, 12),
          {"$61.02", "$7,322.40", "$2,677.60", "$10,000.00"}},
+        // Worked by a separate script, month by month in doubles and powers in 50 digits.
+        // A 30-year mortgage: the cent roundings add up to a last payment 2.61 above the rest.
+        {"mortgage", 1, In(250000, 4.5, 360), {"$1,266.71", "$1,269.32", "$206,018.21",
+                                               "$456,018.21"}},
+        {"balance after ten years", 3, In(250000, 4.5, 360, 120),
+         {"$1,266.71", "$102,229.33", "$49,775.87", "$200,224.13"}},
+        {"price", 2, In(1234.56, 7.25, 60), {"$61,977.89"}},
+        // Quarterly over 61 months: t = 20.333... periods.
+        {"deposits, a fraction of a period", 5, In(250, 3.5, 61, 4),
+         {"$5,083.33", "$453.85", "$5,537.19"}},
+        {"lump sum required, one period a year", 6, In(50000, 8, 37, 1),
+         {"$39,437.87", "$10,562.13", "$50,000.00"}},
+        {"weekly deposits required", 7, In(12345.67, 13.3333, 97, 52),
+         {"$16.37", "$6,880.86", "$5,464.81", "$12,345.67"}},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + Describe(c.option, c.in));
