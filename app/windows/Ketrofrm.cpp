@@ -292,6 +292,11 @@ void TMainForm::BuildTopStrip(QWidget* strip) {
     cboxRepaymentPlan->setAccessibleName("Repayment Plan");
     cboxRepaymentPlan->setGeometry(494, 22, 126, 24);
 
+    // Drop-down lists rather than the style's menu-like popup, which ignores how many items
+    // a list shows at once (the year list would cover the screen).
+    for (QComboBox* chooser : {cboxStartMonth, cboxStartYear, cboxStrategy, cboxRepaymentPlan})
+        chooser->setStyleSheet("QComboBox { combobox-popup: 0; }");
+
     addCaption({"Start &Month ", 10, 140}, cboxStartMonth);
     addCaption({"Payoff S&trategy ", 162, 192}, cboxStrategy);
     addCaption({"Pledge Mone&y ", 366, 116}, btnPledgeMoney);

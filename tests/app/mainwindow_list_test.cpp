@@ -69,6 +69,7 @@ private slots:
     void startHereActsLikeAdd();
     void clientInformationMarksModifiedOnlyWhenChanged();
     void everyInputIsNamed();
+    void choosersShowTheirNumberOfItems();
 };
 
 void MainWindowListTest::startsEmptyAndUnmodified() {
@@ -484,6 +485,26 @@ void MainWindowListTest::everyInputIsNamed() {
          {"cboxStartMonth", "cboxStartYear", "cboxStrategy", "cboxRepaymentPlan"})
         QVERIFY(f.Find<QWidget>(name)->focusPolicy() & Qt::TabFocus);
     QVERIFY(f.Find<QPushButton>("btnAdd")->focusPolicy() & Qt::TabFocus);
+}
+
+void MainWindowListTest::choosersShowTheirNumberOfItems() {
+    MainWindowFixture f;
+    const struct {
+        const char* name;
+        int shown;
+    } cases[] = {{"cboxStartMonth", 12}, {"cboxStartYear", 7}, {"cboxStrategy", 7}};
+    for (const auto& c : cases) {
+        auto* chooser = f.Find<QComboBox>(c.name);
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        QTRY_VERIFY(list->isVisible());
+        const int rows = list->viewport()->height() / list->sizeHintForRow(0);
+        chooser->hidePopup();
+        QVERIFY2(rows == c.shown, qPrintable(QString("%1 shows %2 items at once, expected %3")
+                                                 .arg(c.name)
+                                                 .arg(rows)
+                                                 .arg(c.shown)));
+    }
 }
 
 QTEST_MAIN(MainWindowListTest)
