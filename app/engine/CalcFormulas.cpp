@@ -128,13 +128,53 @@ CalculatorResults Figures(std::initializer_list<long double> values) {
     return results;
 }
 
+struct LoanSchedule {
+    double lastPayment = 0;
+    double interestPaid = 0;
+    double principalSum = 0;
+    double lastInterest = 0;
+};
+
+// Option 1's schedule: n − 1 level payments, then a last payment that clears the balance.
+LoanSchedule ScheduleLoan(double principal, double ratePercent, double n, double payment) {
+    LoanSchedule schedule;
+    if (ratePercent == 0) {
+        schedule.lastPayment = principal - (n - 1) * payment;
+        return schedule;
+    }
+    const double r = ratePercent / 1200;
+    double balance = principal;
+    const long long earlierMonths = static_cast<long long>(n) - 1;
+    for (long long month = 1; month <= earlierMonths; ++month) {
+        const double interest = RoundToCents(balance * r);
+        schedule.interestPaid += interest;
+        const double principalPart = payment - interest;
+        schedule.principalSum += principalPart;
+        balance -= principalPart;
+    }
+    schedule.lastInterest = RoundToCents(balance * r);
+    schedule.lastPayment = balance + schedule.lastInterest;
+    schedule.interestPaid += schedule.lastInterest;
+    return schedule;
+}
+
 // Monthly payment of options 1 and 3, to the cent.
 double LoanPayment(double principal, double ratePercent, double months) {
-    if (ratePercent == 0)
-        return RoundToCents(principal / months);
-    const double r = ratePercent / 1200;
-    const long double factor = r / (1 - GrowthPower(r, -static_cast<long double>(months)));
-    return RoundToCents(static_cast<double>(factor * principal));
+    long double exact = principal / months;
+    if (ratePercent != 0) {
+        const double r = ratePercent / 1200;
+        exact = r / (1 - GrowthPower(r, -static_cast<long double>(months))) * principal;
+    }
+    const double payment = RoundToCents(static_cast<double>(exact));
+    // With many small payments, a payment rounded up to the cent can clear the loan before
+    // its last month (495.00 over 360 months at 0 % would pay 1.38 and end on a last payment
+    // of -0.42). Then the payment is cut down to the cent instead, and the last payment takes
+    // up the difference.
+    if (std::isfinite(payment) && payment > exact &&
+        ScheduleLoan(principal, ratePercent, months, payment).lastPayment < 0) {
+        return std::floor(static_cast<double>(exact) * 100) / 100;
+    }
+    return payment;
 }
 
 CalculatorResults LoanPaymentOption(double principal, double ratePercent, double n) {
@@ -144,23 +184,9 @@ CalculatorResults LoanPaymentOption(double principal, double ratePercent, double
     if (ratePercent == 0) {
         return Figures({payment, principal - (n - 1) * payment, 0.0L, principal});
     }
-    const double r = ratePercent / 1200;
-    double balance = principal;
-    double interestPaid = 0;
-    double principalSum = 0;
-    const long long earlierMonths = static_cast<long long>(n) - 1;
-    for (long long month = 1; month <= earlierMonths; ++month) {
-        const double interest = RoundToCents(balance * r);
-        interestPaid += interest;
-        const double principalPart = payment - interest;
-        principalSum += principalPart;
-        balance -= principalPart;
-    }
-    const double lastInterest = RoundToCents(balance * r);
-    const double lastPayment = balance + lastInterest;
-    interestPaid += lastInterest;
-    const double total = principalSum + lastPayment + interestPaid - lastInterest;
-    return Figures({payment, lastPayment, interestPaid, total});
+    const LoanSchedule s = ScheduleLoan(principal, ratePercent, n, payment);
+    const double total = s.principalSum + s.lastPayment + s.interestPaid - s.lastInterest;
+    return Figures({payment, s.lastPayment, s.interestPaid, total});
 }
 
 CalculatorResults RemainingBalanceOption(double principal, double ratePercent, double n, double k) {

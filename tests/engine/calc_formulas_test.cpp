@@ -81,6 +81,12 @@ TEST(CalcOptions, ResultTexts) {
     const std::vector<FigureCase> cases = {
         // 0 %: cents(1000 / 3); the last payment takes the rounding difference.
         {"loan at 0 %", 1, In(1000, 0, 3), {"$333.33", "$333.34", "$0.00", "$1,000.00"}},
+        // 495 / 360 = 1.375 would round up to 1.38 and overpay by month 359 (a last payment
+        // of -0.42): the payment is cut down to 1.37 and the last one takes up the rest.
+        {"loan at 0 % whose rounded-up payment would overpay", 1, In(495, 0, 360),
+         {"$1.37", "$3.17", "$0.00", "$495.00"}},
+        {"balance of that loan before its last payment", 3, In(495, 0, 360, 359),
+         {"$1.37", "$0.00", "$491.83", "$3.17"}},
         {"loan over one month", 1, In(1000, 12, 1),
          {"$1,010.00", "$1,010.00", "$10.00", "$1,010.00"}},
         // 35 x 304.22 + 304.18 = 10,951.88; the last payment is 4 cents less.
