@@ -115,17 +115,35 @@ TEST(PrintBudgetEntry, SavedPdfHoldsThePreviewsPagesAndTexts) {
             if (dialog == nullptr)
                 return false;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Report"));
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                proposed = name->text();
-            dialog->selectFile(pdf);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "no file name field in the save dialog";
+                dialog->reject();
+                if (w != nullptr)
+                    w->close();
+                return true;
+            }
+            proposed = name->text();
+            // Typed into the name field as a user would. selectFile() would leave the field
+            // alone once the dialog is active (the field then has the focus), and whether
+            // the platform has activated it by this tick depends on event timing.
+            name->setText(pdf);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept is protected
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the save dialog stayed open; name field \""
+                              << name->text().toStdString() << "\", selected \""
+                              << dialog->selectedFiles().join('|').toStdString() << '"';
+                dialog->reject();
+                if (w != nullptr)
+                    w->close();
+                return true;
+            }
             stage = 2;
             return false;
         }
-        if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr ||
-            !QFileInfo::exists(pdf) || w == nullptr) {
+        // The dialog has closed; the preview writes the file before its loop runs again.
+        if (!QFileInfo::exists(pdf) || w == nullptr)
             return false;
-        }
         w->close();
         return true;
     });
