@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CreditorRules.h"
 #include "Largepmt.h"
 #include "Plan.h"
 
@@ -86,12 +87,5 @@ private:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
 };
-
-// The payment the OK check asks for: the month's interest plus 0.1 % of the balance plus
-// one for a card (never below the payment), the month's interest plus five for a loan,
-// never below 15. `wholeBalance` and `wholePayment` are the whole-number parts of the
-// cent-rounded field values; `apr` is the APR field's value to four decimals, at least 0.
-long double RequiredPayment(std::uint8_t kind, long double wholeBalance, long double wholePayment,
-                            long double apr);
 
 }  // namespace ketro
